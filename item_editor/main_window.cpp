@@ -1,47 +1,54 @@
 #include "item_editor/main_window.h"
 
 #include "item_editor/fragments.h"
+#include "shell/form_window.h"
 #include "shell/output_box.h"
 #include "shell/texts.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include "ui_main_window.h"
 
 using namespace shell;
 
 namespace item_editor {
 
 MainWindow::MainWindow()
-    : FormWindow(QStringLiteral(":/forms/main.json"))
+    : m_ui(std::make_unique<Ui::MainWindow>())
 {
-    if (!isBuilt())
-        return;
-    RegisterOutputBox(control<QPlainTextEdit>(u"编辑框1"));
+    m_ui->setupUi(this);
+    SetUpFormWindow(this);
+    m_ui->编辑框2->setFocus(); // the first stop of the tab order, once the window is active
+    Ui::MainWindow *const ui = m_ui.get();
+    QPlainTextEdit *const output = ui->编辑框1;
+    const auto onClick = [this](QPushButton *button, auto handler) {
+        connect(button, &QPushButton::clicked, this, handler);
+    };
 
-    onClick(u"按钮1", [this] {
-        AppendOutput(ItemHeader(text(u"编辑框2"), text(u"编辑框3"), text(u"编辑框4")));
+    onClick(ui->按钮1, [ui, output] {
+        AppendOutput(output, ItemHeader(ReadText(ui->编辑框2), ReadText(ui->编辑框3), ReadText(ui->编辑框4)));
     });
-    onClick(u"按钮2", [] { AppendOutput(kLoreMarker.toString()); });
-    onClick(u"按钮5", [] { AppendOutput(kOptionsMarker.toString()); });
-    onClick(u"按钮8", [] { AppendOutput(kEnchantmentsMarker.toString()); });
-    onClick(u"按钮9", [] { AppendOutput(kSkillsMarker.toString()); });
-    onClick(u"按钮4", [this] { AppendOutput(OptionLines(selection(u"组合框1"), selection(u"组合框2"))); });
-    onClick(u"按钮6", [this] { AppendOutput(EnchantmentLine(selection(u"组合框3"), text(u"编辑框6"))); });
-    onClick(u"按钮7", [this] { AppendOutput(CustomEnchantmentLine(text(u"编辑框7"), text(u"编辑框8"))); });
-    onClick(u"按钮12", [] { CopyOutput(); });
-    onClick(u"按钮13", [] { ClearOutput(); });
+    onClick(ui->按钮2, [output] { AppendOutput(output, kLoreMarker.toString()); });
+    onClick(ui->按钮5, [output] { AppendOutput(output, kOptionsMarker.toString()); });
+    onClick(ui->按钮8, [output] { AppendOutput(output, kEnchantmentsMarker.toString()); });
+    onClick(ui->按钮9, [output] { AppendOutput(output, kSkillsMarker.toString()); });
+    onClick(ui->按钮4, [ui, output] {
+        AppendOutput(output, OptionLines(ReadSelection(ui->组合框1), ReadSelection(ui->组合框2)));
+    });
+    onClick(ui->按钮6, [ui, output] {
+        AppendOutput(output, EnchantmentLine(ReadSelection(ui->组合框3), ReadText(ui->编辑框6)));
+    });
+    onClick(ui->按钮7, [ui, output] {
+        AppendOutput(output, CustomEnchantmentLine(ReadText(ui->编辑框7), ReadText(ui->编辑框8)));
+    });
+    onClick(ui->按钮12, [output] { CopyOutput(output); });
+    onClick(ui->按钮13, [output] { ClearOutput(output); });
+    onClick(ui->按钮10, [this] { Q_EMIT skillWindowRequested(); });
     // 按钮3 and 按钮11 have no action; 编辑框5 is read by nothing.
 }
 
-QString MainWindow::text(QStringView editBox) const
-{
-    return ReadText(control<QLineEdit>(editBox));
-}
+MainWindow::~MainWindow() = default;
 
-int MainWindow::selection(QStringView list) const
+QPlainTextEdit *MainWindow::outputBox() const
 {
-    return ReadSelection(control<QComboBox>(list));
+    return m_ui->编辑框1;
 }
 
 } // namespace item_editor

@@ -1,19 +1,33 @@
 #pragma once
 
-#include "shell/form_window.h"
+#include <QWidget>
+#include <memory>
+
+class QPlainTextEdit;
+
+namespace Ui {
+class MainWindow;
+}
 
 namespace item_editor {
 
 // The item editor: the making group's fields and buttons, and the output box.
-class MainWindow : public shell::FormWindow
+class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
     MainWindow();
+    ~MainWindow() override;
+
+    // The box every fragment goes to; lives as long as the window.
+    QPlainTextEdit *outputBox() const;
+
+Q_SIGNALS:
+    // 技能组合 was clicked: whoever opens the skill window listens.
+    void skillWindowRequested();
 
 private:
-    QString text(QStringView editBox) const;
-    int selection(QStringView list) const;
+    std::unique_ptr<Ui::MainWindow> m_ui;
 };
 
 } // namespace item_editor

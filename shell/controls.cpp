@@ -2,16 +2,9 @@
 
 #include "shell/texts.h"
 
-#include <QApplication>
-#include <QColor>
-#include <QComboBox>
-#include <QFont>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
@@ -24,7 +17,6 @@ namespace {
 constexpr int kDroppedDownHeight = 160; // field and list together
 constexpr int kBorderHeight = 2;        // one 3-D edge, top or bottom
 
-// List items one pixel taller than the style's own.
 class TallerItemDelegate : public QStyledItemDelegate
 {
 public:
@@ -35,37 +27,12 @@ public:
     }
 };
 
-// A multi-line edit box whose selection leaves it (Ctrl+C, Ctrl+X, dragging) the way its
-// whole text leaves through 一键复制: every character as it stands, each line break as
-// CR LF. Qt's own copy would turn no-break spaces into spaces and breaks into LF.
-class MultiLineEditBox : public QPlainTextEdit
-{
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    QMimeData *createMimeDataFromSelection() const override
-    {
-        auto *data = new QMimeData;
-        data->setText(ReadSelectedText(this));
-        return data;
-    }
-};
-
-QString withLineBreaks(const QString &text)
-{
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
-
-// No length limit: Qt's single-line fields stop at 32767 characters unless told otherwise.
+// Qt's single-line fields stop at 32767 characters unless told otherwise.
 void removeLengthLimit(QLineEdit *field)
 {
     field->setMaxLength(std::numeric_limits<int>::max());
 }
 
-// The selection shows only while the field has the focus.
 void hideInactiveSelection(QWidget *field)
 {
     QPalette palette = field->palette();
@@ -74,75 +41,7 @@ void hideInactiveSelection(QWidget *field)
     field->setPalette(palette);
 }
 
-QWidget *createEditBox(QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    removeLengthLimit(box);
-    hideInactiveSelection(box);
-    return box;
-}
-
-QWidget *createOutputBox(QWidget *parent)
-{
-    auto *box = new MultiLineEditBox(parent);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    hideInactiveSelection(box);
-    return box;
-}
-
-QWidget *createDropDownList(QWidget *parent)
-{
-    auto *list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr); // no completion: what is typed stays as typed
-    removeLengthLimit(list->lineEdit());
-    hideInactiveSelection(list->lineEdit());
-    auto *view = new QListView(list);
-    view->setItemDelegate(new TallerItemDelegate(view));
-    list->setView(view);
-    return list;
-}
-
-QWidget *createLabel(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Window);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QWidget *createPictureBox(QWidget *parent)
-{
-    auto *picture = new QLabel(parent);
-    picture->setScaledContents(true); // stretched: width and height scale independently
-    return picture;
-}
-
 } // namespace
-
-std::optional<ControlKind> ControlKindNamed(QStringView name)
-{
-    static const std::pair<QStringView, ControlKind> kinds[] = {
-        {u"push button", ControlKind::PushButton},
-        {u"label", ControlKind::Label},
-        {u"edit box", ControlKind::EditBox},
-        {u"multi-line edit box", ControlKind::MultiLineEditBox},
-        {u"drop-down list", ControlKind::DropDownList},
-        {u"group box", ControlKind::GroupBox},
-        {u"picture box", ControlKind::PictureBox},
-    };
-    for (const auto &[kindName, kind] : kinds) {
-        if (kindName == name)
-            return kind;
-    }
-    return std::nullopt;
-}
 
 WrappingButton::WrappingButton(QWidget *parent)
     : QPushButton(parent)
@@ -156,7 +55,7 @@ void WrappingButton::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = withLineBreaks(option.text);
+    const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
@@ -164,84 +63,90 @@ void WrappingButton::paintEvent(QPaintEvent *)
                          QPalette::ButtonText);
 }
 
-QWidget *CreateControl(ControlKind kind, QWidget *parent)
+FilledLabel::FilledLabel(QWidget *parent)
+    : QLabel(parent)
 {
-    switch (kind) {
-    case ControlKind::PushButton:
-        return new WrappingButton(parent);
-    case ControlKind::Label:
-        return createLabel(parent);
-    case ControlKind::EditBox:
-        return createEditBox(parent);
-    case ControlKind::MultiLineEditBox:
-        return createOutputBox(parent);
-    case ControlKind::DropDownList:
-        return createDropDownList(parent);
-    case ControlKind::GroupBox:
-        return new QGroupBox(parent);
-    case ControlKind::PictureBox:
-        return createPictureBox(parent);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+EditBox::EditBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    removeLengthLimit(this);
+    hideInactiveSelection(this);
+    keepOneLineHigh();
+}
+
+void EditBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        keepOneLineHigh();
+    QLineEdit::changeEvent(event);
+}
+
+// A minimum height also raises any lower height the form gives.
+void EditBox::keepOneLineHigh()
+{
+    setMinimumHeight(fontMetrics().height() + 2 * kBorderHeight);
+}
+
+MultiLineEditBox::MultiLineEditBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+    hideInactiveSelection(this);
+}
+
+QMimeData *MultiLineEditBox::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    data->setText(ReadSelectedText(this));
+    return data;
+}
+
+EditableList::EditableList(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr); // what is typed stays as typed: nothing completes it
+    setFocusPolicy(Qt::StrongFocus);
+    removeLengthLimit(lineEdit());
+    hideInactiveSelection(lineEdit());
+    auto *list = new QListView(this);
+    list->setItemDelegate(new TallerItemDelegate(list));
+    setView(list);
+}
+
+// Qt's list would choose the item whose text the field holds; here Enter does nothing.
+void EditableList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
     }
-    return nullptr;
+    QComboBox::keyPressEvent(event);
 }
 
-void SetControlText(QWidget *control, ControlKind kind, const QString &text)
+void EditableList::fitDroppedDownHeight()
 {
-    switch (kind) {
-    case ControlKind::PushButton:
-        static_cast<QPushButton *>(control)->setText(text);
-        break;
-    case ControlKind::Label:
-        static_cast<QLabel *>(control)->setText(withLineBreaks(text));
-        break;
-    case ControlKind::GroupBox:
-        static_cast<QGroupBox *>(control)->setTitle(text);
-        break;
-    case ControlKind::EditBox:
-        static_cast<QLineEdit *>(control)->setText(text);
-        break;
-    case ControlKind::MultiLineEditBox:
-        static_cast<QPlainTextEdit *>(control)->setPlainText(text);
-        break;
-    case ControlKind::DropDownList:
-    case ControlKind::PictureBox:
-        break;
-    }
-}
-
-int ControlHeight(ControlKind kind, const QWidget *control, int requested)
-{
-    if (kind != ControlKind::EditBox)
-        return requested;
-    return std::max(requested, control->fontMetrics().height() + 2 * kBorderHeight);
-}
-
-void FitDroppedDownHeight(QComboBox *list)
-{
-    const int row = list->view()->sizeHintForRow(0);
+    const int row = view()->sizeHintForRow(0);
     if (row > 0)
-        list->setMaxVisibleItems(std::max(1, (kDroppedDownHeight - list->height()) / row));
+        setMaxVisibleItems(std::max(1, (kDroppedDownHeight - height()) / row));
 }
 
-QFont NamedFont(QStringView name)
+PictureBox::PictureBox(QWidget *parent)
+    : QLabel(parent)
 {
-    QFont font = QApplication::font();
-    const QList<QStringView> words = name.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() == 3 && words[2] == u"px") {
-        font.setWeight(words[0] == u"bold" ? QFont::Bold : QFont::Normal);
-        font.setPixelSize(words[1].toInt());
-    }
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    return font;
-}
-
-QColor NamedColour(QStringView name)
-{
-    if (name == u"red")
-        return QColor(255, 0, 0);
-    if (name == u"orange")
-        return QColor(255, 128, 0);
-    return QColor(0, 0, 0);
+    setScaledContents(true);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace shell

@@ -1,21 +1,17 @@
 #pragma once
-// The control kinds every window is built from, each with its behaviour set once here.
+// The control kinds every form is built from, promoted into the .ui files. Each kind
+// sets its behaviour once, in its constructor.
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringView>
-#include <optional>
-
-class QColor;
-class QComboBox;
-class QFont;
 
 namespace shell {
 
-enum class ControlKind { PushButton, Label, EditBox, MultiLineEditBox, DropDownList, GroupBox, PictureBox };
-
-std::optional<ControlKind> ControlKindNamed(QStringView name);
-
-// A push button whose caption wraps at its width and stays centred; never a default button.
+// A push button whose caption wraps at its width and stays centred; never a default
+// button, so Enter does not press it.
 class WrappingButton : public QPushButton
 {
     Q_OBJECT
@@ -26,25 +22,64 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A new control of the kind, with the kind's behaviour: caption, items and picture
-// are set by whoever places it.
-QWidget *CreateControl(ControlKind kind, QWidget *parent);
+// Static text that fills its whole rectangle with the window's colour; never focused.
+class FilledLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit FilledLabel(QWidget *parent = nullptr);
+};
 
-// Sets the control's text or caption; "\r\n" starts a new line where the kind shows lines.
-void SetControlText(QWidget *control, ControlKind kind, const QString &text);
+// A single-line field without length limit, never lower than one line of its font plus
+// its border, whose selection shows only while it has the focus.
+class EditBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit EditBox(QWidget *parent = nullptr);
 
-// The height the control is given for a requested height: an edit box is never lower
-// than one line of its font plus its border.
-int ControlHeight(ControlKind kind, const QWidget *control, int requested);
+protected:
+    void changeEvent(QEvent *event) override;
 
-// Lets the list drop down to the full height of field and list together; call it once
-// the list has its items and its place.
-void FitDroppedDownHeight(QComboBox *list);
+private:
+    void keepOneLineHigh();
+};
 
-// "bold 14 px", "bold 16 px", "regular 12 px"; an empty name gives the default GUI font.
-// The font is fully resolved, so a control never inherits its group box's font.
-QFont NamedFont(QStringView name);
-// "red" or "orange"; anything else is black.
-QColor NamedColour(QStringView name);
+// The output box: wraps at its width, a vertical scroll bar only, Tab leaves it. Its
+// selection leaves it (Ctrl+C, Ctrl+X, dragging) the way its whole text leaves through
+// 一键复制: every character as it stands, each line break as CR LF.
+class MultiLineEditBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit MultiLineEditBox(QWidget *parent = nullptr);
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
+};
+
+// A drop-down list with an edit field: typing inserts nothing into the list and completes
+// nothing, and Enter chooses nothing; items one pixel taller than the style's own.
+class EditableList : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit EditableList(QWidget *parent = nullptr);
+
+    // Field and list together drop down to 160 pixels; call once the list has its items
+    // and its place.
+    void fitDroppedDownHeight();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Shows one picture stretched to the box: width and height scale independently.
+class PictureBox : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+};
 
 } // namespace shell

@@ -10,7 +10,16 @@ namespace shell {
 
 namespace {
 bool failNextAllocation = false;
+bool failNextWindowCreation = false;
+
+void consume(bool &failNext)
+{
+    if (failNext) {
+        failNext = false;
+        throw std::bad_alloc();
+    }
 }
+} // namespace
 
 void FailFatally(FatalFailure failure)
 {
@@ -28,12 +37,19 @@ void FailNextAllocation()
     failNextAllocation = true;
 }
 
+void FailNextWindowCreation()
+{
+    failNextWindowCreation = true;
+}
+
 void ConsumeAllocationFailure()
 {
-    if (failNextAllocation) {
-        failNextAllocation = false;
-        throw std::bad_alloc();
-    }
+    consume(failNextAllocation);
+}
+
+void ConsumeWindowCreationFailure()
+{
+    consume(failNextWindowCreation);
 }
 
 } // namespace shell

@@ -1,99 +1,58 @@
 #include "shell/modal.h"
 
-#include "shell/form_window.h"
-
 #include <QApplication>
-#include <QEventLoop>
+#include <QDialog>
 #include <QPointer>
-#include <vector>
+#include <new>
 
 namespace shell {
 
 namespace {
 
-QPointer<QWidget> currentModal;
-
-FormWindow *openWindowWithForm(const QString &formId)
+QWidget *openWindowNamed(const QString &name)
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<FormWindow *>(window);
-        if (form && form->isVisible() && form->form().id == formId)
-            return form;
+        if (window->isVisible() && window->objectName() == name)
+            return window;
     }
     return nullptr;
 }
 
-struct DisabledWindow {
-    QPointer<QWidget> window;
-    bool wasEnabled;
-};
-
-// Disables every other open window of the program, remembering how each was. All states
-// are read before any window is disabled: disabling a window also disables the windows
-// it owns.
-std::vector<DisabledWindow> disableOthers(const QWidget *modal)
+QDialog *tryCreate(const std::function<QDialog *(QWidget *owner)> &create, QWidget *owner)
 {
-    std::vector<DisabledWindow> disabled;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != modal && window->isVisible() && qobject_cast<FormWindow *>(window))
-            disabled.push_back({window, window->isEnabled()});
+    try {
+        return create(owner);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
     }
-    for (const DisabledWindow &entry : disabled)
-        entry.window->setEnabled(false);
-    return disabled;
 }
 
 } // namespace
 
-QWidget *CurrentModalWindow()
+QDialog *ShowModal(QWidget *opener, const QString &windowName, const std::function<QDialog *(QWidget *owner)> &create)
 {
-    return currentModal;
-}
-
-void ShowModal(QWidget *opener, const QString &formId, const std::function<FormWindow *(QWidget *owner)> &create)
-{
-    if (FormWindow *open = openWindowWithForm(formId)) {
+    if (QWidget *open = openWindowNamed(windowName)) {
         if (open->isMinimized())
             open->showNormal();
         else
             open->activateWindow();
-        return;
+        return nullptr;
     }
 
     QWidget *owner = opener ? opener->window() : nullptr;
-    FormWindow *window = create(owner);
+    QDialog *window = tryCreate(create, owner);
     if (!window)
-        return;
-    if (!window->isBuilt()) {
-        delete window;
-        return;
-    }
+        return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);
-
-    std::vector<DisabledWindow> disabled = disableOthers(window);
-    // The new window is owned by the opener's window, and Qt disables owned windows
-    // along with their owner: the modal window itself must stay usable.
-    window->setEnabled(true);
-    QObject::connect(window, &FormWindow::closing, window, [&disabled] {
-        for (const DisabledWindow &entry : disabled) {
-            if (entry.window)
-                entry.window->setEnabled(entry.wasEnabled);
-        }
-        disabled.clear();
+    window->setWindowModality(Qt::ApplicationModal);
+    // As on any desktop, the window that opened the modal one is active again.
+    QObject::connect(window, &QDialog::finished, window, [owner = QPointer<QWidget>(owner)] {
+        if (owner)
+            owner->activateWindow();
     });
-
-    QEventLoop loop;
-    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    const QPointer<QWidget> savedModal = currentModal;
-    currentModal = window;
     window->show();
     window->activateWindow();
-    loop.exec();
-    currentModal = savedModal;
-
-    // As on any desktop, the window that opened the modal one is active again.
-    if (owner && owner->isEnabled())
-        owner->activateWindow();
+    return window;
 }
 
 } // namespace shell

@@ -4,20 +4,19 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace shell {
 
-class FormWindow;
-
-// Creates a window with create(owner), shows it centred on the screen and waits until
-// the user closes it. Meanwhile every other window of the program is disabled; each gets
-// back its own earlier enabled state, in order, when the modal window closes. When the
-// window with that form is already open, it is only restored or activated, at once.
-// When create fails (returns nullptr or an unbuilt window) nothing happens.
-void ShowModal(QWidget *opener, const QString &formId, const std::function<FormWindow *(QWidget *owner)> &create);
-
-// The innermost modal window that is open, or nullptr.
-QWidget *CurrentModalWindow();
+// Opens the window that create(owner) makes, application-modal: every other window of
+// the program takes no input and refuses to close until it has closed. The window stays
+// above its owner (the opener's window) and has no taskbar entry of its own; it is shown
+// centred and active, and is destroyed when closed, after which the opener's window is
+// active again. Returns the new window at once, without waiting for it to close.
+//
+// When a window named windowName is already open, it is only restored (if minimised) or
+// activated, and nothing is returned; likewise when create fails (nullptr, or out of memory).
+QDialog *ShowModal(QWidget *opener, const QString &windowName, const std::function<QDialog *(QWidget *owner)> &create);
 
 } // namespace shell

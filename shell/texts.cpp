@@ -33,18 +33,6 @@ qsizetype addedByBreaks(QStringView text)
     return added;
 }
 
-// Obtains a text through make(); running out of memory on the way is fatal.
-template<typename Make>
-QString obtainText(Make make)
-{
-    try {
-        ConsumeAllocationFailure();
-        return make();
-    } catch (const std::bad_alloc &) {
-        FailFatally(FatalFailure::OutOfMemory);
-    }
-}
-
 // Turns every line break of a text into CR LF where the text stands. The buffer grows
 // once at its end (realloc, which remaps a large block's pages instead of copying them),
 // then the text is moved back from its end, breaks expanded on the way. A text without
@@ -81,7 +69,7 @@ void expandBreaksInPlace(QString &text)
 template<typename Read>
 QString readWithCrLfBreaks(Read read)
 {
-    return obtainText([&read] {
+    return ObtainOrFail([&read] {
         QString text = read();
         expandBreaksInPlace(text);
         return text.isEmpty() ? QString() : text;
@@ -91,7 +79,7 @@ QString readWithCrLfBreaks(Read read)
 // A present text of the given size whose characters are still to be written.
 QString allocateText(qsizetype size)
 {
-    return obtainText([size] { return QString(size, Qt::Uninitialized); });
+    return ObtainOrFail([size] { return QString(size, Qt::Uninitialized); });
 }
 
 } // namespace
