@@ -21,11 +21,15 @@ QFont NamedFont(QStringView name)
 
 void FinishForm(QWidget *window)
 {
-    for (QWidget *control : window->findChildren<QWidget *>()) {
+    // Children before their parents: a control that has its own font already is not
+    // reached by its group box's font, not even for a moment.
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
         // A control's own parts (a list's field, a box's viewport) inherit from the control.
-        if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_"))
+        const QString name = (*control)->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"))
             continue;
-        control->setFont(NamedFont(control->property("namedFont").toString()));
+        (*control)->setFont(NamedFont((*control)->property("namedFont").toString()));
     }
     for (auto *list : window->findChildren<EditableList *>()) {
         list->fitDroppedDownHeight();

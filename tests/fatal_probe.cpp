@@ -2,11 +2,12 @@
 // error box itself (printing the box's text) so that no run waits for a person.
 
 #include "shell/fatal.h"
-#include "shell/form_window.h"
+#include "shell/output_box.h"
 #include "shell/texts.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <cstdio>
 
@@ -37,10 +38,18 @@ int main(int argc, char *argv[])
             shell::FailNextAllocation();
             const QString joined = shell::JoinTexts({u"a", u"b"});
             std::printf("not reached: %s\n", qPrintable(joined));
+        } else if (failure == "out-of-memory-appending" || failure == "out-of-memory-setting") {
+            QPlainTextEdit box;
+            shell::FailNextAllocation();
+            if (failure == "out-of-memory-appending")
+                shell::AppendOutput(&box, QStringLiteral("  Lore:\r\n"));
+            else
+                shell::SetOutput(&box, QStringLiteral("  - skill{s=}"));
+            std::printf("not reached: %s\n", qPrintable(box.toPlainText()));
         } else if (failure == "window-not-created") {
-            shell::FormWindow window(QStringLiteral(":/no/such/form.json"));
-            if (!window.isBuilt())
-                shell::FailFatally(shell::FatalFailure::MainWindowNotCreated);
+            shell::FailNextWindowCreation();
+            auto *window = shell::CreateMainWindowOrFail([] { return new QWidget; });
+            std::printf("not reached: %p\n", static_cast<void *>(window));
         }
         QApplication::exit(0);
     });

@@ -16,6 +16,10 @@ void FatalTest::endsWithErrorBoxAndMinusOne_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("boxText");
     QTest::newRow("out of memory while obtaining a text") << QStringLiteral("out-of-memory") << QStringLiteral("内存不足");
+    QTest::newRow("out of memory while the box inserts a fragment")
+        << QStringLiteral("out-of-memory-appending") << QStringLiteral("内存不足");
+    QTest::newRow("out of memory while the box takes a whole text")
+        << QStringLiteral("out-of-memory-setting") << QStringLiteral("内存不足");
     QTest::newRow("main window not created") << QStringLiteral("window-not-created") << QStringLiteral("无法创建主窗口");
 }
 

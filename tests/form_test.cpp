@@ -1,7 +1,10 @@
 // Every control of the three windows against the form tables in tests/data/forms.json:
 // a misplaced, renamed or restyled control fails by name.
 
-#include "shell/form_window.h"
+#include "gui_helpers.h"
+#include "item_editor/main_window.h"
+#include "skill_combiner/note_window.h"
+#include "skill_combiner/skill_window.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -77,6 +80,22 @@ int stackIndex(const QWidget *widget)
     return widget->parentWidget()->children().indexOf(widget);
 }
 
+// A fresh window of the form, as the program opens it.
+std::unique_ptr<QWidget> openForm(const QString &form)
+{
+    if (form == u"main")
+        return std::make_unique<item_editor::MainWindow>();
+    if (form == u"skill")
+        return std::make_unique<skill_combiner::SkillWindow>(nullptr);
+    if (form == u"note")
+        return std::make_unique<skill_combiner::NoteWindow>(nullptr);
+    qFatal("no window for the form %s", qPrintable(form));
+}
+
+// One line of the default font (Sans Serif 9 pt on the test screen: 14 pixels) plus a
+// 2-pixel border top and bottom: the skill window's 16-pixel edit boxes are raised to it.
+constexpr int kOneLineEditBoxHeight = 18;
+
 } // namespace
 
 class FormTest : public QObject
@@ -87,6 +106,7 @@ private Q_SLOTS:
     void controlMatchesItsRow();
     void windowSizePlaceAndTitle_data();
     void windowSizePlaceAndTitle();
+    void titleBarStaysOnASmallScreen();
     void groupBoxesAndLabelsLieBehind_data();
     void groupBoxesAndLabelsLieBehind();
     void longListDropsDownToItsFullHeight();
@@ -109,12 +129,11 @@ void FormTest::controlMatchesItsRow()
 {
     QFETCH(QString, form);
     QFETCH(QJsonObject, row);
-    shell::FormWindow window(u":/forms/"_s + form + u".json"_s);
-    QVERIFY(window.isBuilt());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<QWidget> window = openForm(form);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QWidget *control = window.control<QWidget>(row[u"name"].toString());
+    QWidget *control = test::control(*window, row[u"name"].toString());
     QVERIFY(control);
     const QString kind = row[u"kind"].toString();
     const QString notes = row[u"notes"].toString();
@@ -123,21 +142,18 @@ void FormTest::controlMatchesItsRow()
     QVERIFY(control->isEnabled());
 
     const QString parent = row[u"parent"].toString();
-    QCOMPARE(control->parentWidget()->objectName(), parent == u"window" ? window.objectName() : parent);
+    QCOMPARE(control->parentWidget()->objectName(), parent == u"window" ? window->objectName() : parent);
 
     const QRect place(row[u"left"].toInt(), row[u"top"].toInt(), row[u"width"].toInt(), row[u"height"].toInt());
     QCOMPARE(control->pos(), place.topLeft());
     QCOMPARE(control->width(), place.width());
-    if (kind == u"edit box") // raised to one line of its font plus its border where too low
-        QCOMPARE(control->height(), std::max(place.height(), control->fontMetrics().height() + 4));
+    if (kind == u"edit box" && place.height() < kOneLineEditBoxHeight)
+        QCOMPARE(control->height(), kOneLineEditBoxHeight);
     else
         QCOMPARE(control->height(), place.height());
 
-    // A label shows each CR LF as a line break; buttons keep the caption as written.
-    QString text = row[u"text"].toString();
-    if (kind == u"label")
-        text.replace(u"\r\n"_s, u"\n"_s);
-    QCOMPARE(shownText(control), text);
+    // The table writes a caption's line break as CR LF; Qt's captions hold LF.
+    QCOMPARE(shownText(control), row[u"text"].toString().replace(u"\r\n"_s, u"\n"_s));
     if (auto *list = qobject_cast<QComboBox *>(control)) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
@@ -177,43 +193,61 @@ void FormTest::controlMatchesItsRow()
 void FormTest::windowSizePlaceAndTitle_data()
 {
     QTest::addColumn<QString>("form");
-    for (const QString &form : formTables().keys())
-        QTest::newRow(qPrintable(form)) << form;
+    // Centred on the 1280 x 1024 test screen (tests/data/offscreen.json).
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("main") << u"main"_s << QPoint(222, 160);
+    QTest::newRow("skill") << u"skill"_s << QPoint(180, 127);
+    QTest::newRow("note") << u"note"_s << QPoint(428, 291);
 }
 
 void FormTest::windowSizePlaceAndTitle()
 {
     QFETCH(QString, form);
+    QFETCH(QPoint, topLeft);
     const QJsonObject table = formTables().value(form).toObject();
     const QSize outer(table[u"outer_size"][0].toInt(), table[u"outer_size"][1].toInt());
-    shell::FormWindow window(u":/forms/"_s + form + u".json"_s);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<QWidget> window = openForm(form);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QCOMPARE(window.windowTitle(), table[u"title"].toString());
+    QCOMPARE(window->windowTitle(), table[u"title"].toString());
     // The outer size includes whatever frame the platform reports (none on a bare X
     // server); the forms all fit in the client area that leaves.
-    QCOMPARE(window.frameGeometry().size(), outer);
-    QCOMPARE(window.minimumSize(), window.maximumSize());
-    const QRect screen = window.screen()->geometry();
-    QCOMPARE(window.frameGeometry().topLeft(),
-             QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
-    const Qt::WindowFlags flags = window.windowFlags();
+    QCOMPARE(window->frameGeometry().size(), outer);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->frameGeometry().topLeft(), topLeft);
+    const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 }
 
+// Run alone on a 1024 x 600 screen (form_test_small_screen): a window taller than the
+// screen keeps its title bar on it, and is still centred across.
+void FormTest::titleBarStaysOnASmallScreen()
+{
+    skill_combiner::SkillWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    if (available.height() >= window.frameGeometry().height())
+        QSKIP("the screen is tall enough for the skill window");
+    QCOMPARE(window.frameGeometry().top(), available.top());
+    QCOMPARE(window.frameGeometry().left(), available.left() + (available.width() - 920) / 2);
+}
+
 void FormTest::groupBoxesAndLabelsLieBehind_data()
 {
-    windowSizePlaceAndTitle_data();
+    QTest::addColumn<QString>("form");
+    for (const QString &form : formTables().keys())
+        QTest::newRow(qPrintable(form)) << form;
 }
 
 void FormTest::groupBoxesAndLabelsLieBehind()
 {
     QFETCH(QString, form);
-    shell::FormWindow window(u":/forms/"_s + form + u".json"_s);
-    const QList<QWidget *> controls = window.findChildren<QWidget *>();
+    const std::unique_ptr<QWidget> window = openForm(form);
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
     for (QWidget *front : controls) {
         for (QWidget *back : controls) {
             if (front->objectName().isEmpty() || back->objectName().isEmpty() || front == back
@@ -230,18 +264,18 @@ void FormTest::groupBoxesAndLabelsLieBehind()
     }
     // Two group boxes of the skill window lie over a third, in front of it.
     if (form == u"skill") {
-        QVERIFY(stackIndex(window.control<QWidget>(u"分组框9")) < stackIndex(window.control<QWidget>(u"分组框7")));
-        QVERIFY(stackIndex(window.control<QWidget>(u"分组框9")) < stackIndex(window.control<QWidget>(u"分组框8")));
+        QVERIFY(stackIndex(test::control(*window, u"分组框9")) < stackIndex(test::control(*window, u"分组框7")));
+        QVERIFY(stackIndex(test::control(*window, u"分组框9")) < stackIndex(test::control(*window, u"分组框8")));
     }
 }
 
 // Field and list together are 160 pixels high when dropped down; longer lists scroll.
 void FormTest::longListDropsDownToItsFullHeight()
 {
-    shell::FormWindow window(u":/forms/main.json"_s);
+    item_editor::MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *list = window.control<QComboBox>(u"组合框3");
+    auto *list = test::control<QComboBox>(window, u"组合框3");
     list->showPopup();
     QWidget *popup = list->view()->window();
     QVERIFY(QTest::qWaitForWindowExposed(popup));

@@ -27,7 +27,7 @@ private Q_SLOTS:
     void clearThenCopyLeavesEmptyText();
 
 private:
-    QString output() const { return shell::ReadText(m_window->control<QPlainTextEdit>(u"编辑框1")); }
+    QString output() const { return shell::ReadText(m_window->outputBox()); }
     QString clipboard() const { return QGuiApplication::clipboard()->text(); }
     item_editor::MainWindow *m_window = nullptr;
 };
@@ -35,7 +35,6 @@ private:
 void ItemEditorTest::init()
 {
     m_window = new item_editor::MainWindow;
-    QVERIFY(m_window->isBuilt());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
@@ -94,7 +93,7 @@ void ItemEditorTest::buttonsWithoutActionChangeNothing()
 
 void ItemEditorTest::fragmentsFollowTheUsersOwnTyping()
 {
-    auto *box = m_window->control<QPlainTextEdit>(u"编辑框1");
+    auto *box = m_window->outputBox();
     click(*m_window, u"按钮9");
     box->setFocus();
     QTest::keyClicks(box, u"  - skill{s=a}"_s);

@@ -5,12 +5,12 @@
 #include "shell/modal.h"
 #include "shell/texts.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -46,7 +46,8 @@ private Q_SLOTS:
 
 private:
     QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    QString output() const { return shell::ReadText(m_window->control<QPlainTextEdit>(u"编辑框1")); }
+    QString output() const { return shell::ReadText(m_window->outputBox()); }
+    QWidget *named(QStringView name) const { return test::control(*m_window, name); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -58,7 +59,7 @@ void KeyboardTest::init()
 {
     m_window = new item_editor::MainWindow;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(test::waitUntilActive(m_window));
 }
 
 void KeyboardTest::cleanup()
@@ -89,7 +90,7 @@ void KeyboardTest::tabFollowsTheFocusOrderBothWays()
 
 void KeyboardTest::tabNeverTypesATab()
 {
-    m_window->control<QWidget>(u"编辑框1")->setFocus();
+    named(u"编辑框1")->setFocus();
     press(Qt::Key_Tab);
     QCOMPARE(focused(), u"按钮2"_s);
     QVERIFY(output().isNull());
@@ -107,7 +108,7 @@ void KeyboardTest::escapeClosesFromAnyControl_data()
 void KeyboardTest::escapeClosesFromAnyControl()
 {
     QFETCH(QString, control);
-    m_window->control<QWidget>(control)->setFocus();
+    named(control)->setFocus();
     press(Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
 }
@@ -118,18 +119,22 @@ void KeyboardTest::enterOnlyReachesTheOutputBox()
     press(Qt::Key_Return);
     QCOMPARE(focused(), u"编辑框2"_s);
 
-    m_window->control<QWidget>(u"按钮1")->setFocus();
+    named(u"按钮1")->setFocus();
     press(Qt::Key_Return);
     press(Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(focused(), u"按钮1"_s);
     QVERIFY(output().isNull()); // the focused button was not pressed
 
-    m_window->control<QWidget>(u"组合框1")->setFocus();
+    named(u"组合框1")->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), u"typed"_s);
     press(Qt::Key_Return);
-    QCOMPARE(m_window->control<QComboBox>(u"组合框1")->count(), 2); // nothing inserted
+    auto *list = test::control<QComboBox>(*m_window, u"组合框1");
+    QCOMPARE(list->count(), 2); // nothing inserted
+    list->setEditText(list->itemText(1));
+    press(Qt::Key_Return);
+    QCOMPARE(list->currentIndex(), -1); // nor chosen, though the field names an item
 
-    m_window->control<QWidget>(u"编辑框1")->setFocus();
+    named(u"编辑框1")->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), u"a"_s);
     press(Qt::Key_Return);
     QCOMPARE(output(), u"a\r\n"_s);
@@ -137,7 +142,7 @@ void KeyboardTest::enterOnlyReachesTheOutputBox()
 
 void KeyboardTest::keysWithCtrlOrAltFollowNoRule()
 {
-    m_window->control<QWidget>(u"编辑框4")->setFocus();
+    named(u"编辑框4")->setFocus();
     press(Qt::Key_Tab, Qt::ControlModifier);
     press(Qt::Key_Escape, Qt::AltModifier);
     press(Qt::Key_F1);
@@ -145,25 +150,17 @@ void KeyboardTest::keysWithCtrlOrAltFollowNoRule()
     QCOMPARE(focused(), u"编辑框4"_s);
 }
 
-// A stand-in modal window: the main window is blocked while it is open, and its focus
-// comes back to the control that had it.
+// A stand-in modal window: once it has closed, the main window's focus comes back to
+// the control that had it.
 void KeyboardTest::focusComesBackAfterAModalWindow()
 {
-    auto *opener = m_window->control<QWidget>(u"按钮12");
-    opener->setFocus();
-    bool mainWasBlocked = false;
-    QTimer::singleShot(0, this, [&] {
-        QWidget *modal = shell::CurrentModalWindow();
-        QVERIFY(modal && QTest::qWaitForWindowActive(modal));
-        mainWasBlocked = !m_window->isEnabled();
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    shell::ShowModal(m_window, u"note"_s, [](QWidget *owner) {
-        return new shell::FormWindow(u":/forms/note.json"_s, owner);
-    });
-    QVERIFY(mainWasBlocked);
-    QVERIFY(m_window->isEnabled());
-    QTRY_COMPARE(focused(), u"按钮12"_s);
+    named(u"按钮12")->setFocus();
+    QDialog *modal = shell::ShowModal(m_window, u"stand-in"_s, [](QWidget *owner) { return new QDialog(owner); });
+    QVERIFY(modal);
+    QVERIFY(test::waitUntilActive(modal));
+    press(Qt::Key_Escape);
+    QVERIFY(test::waitUntilActive(m_window));
+    QCOMPARE(focused(), u"按钮12"_s);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,41 +1,23 @@
-// ShowModal with stand-in windows: what it blocks, what it gives back, and when it
-// returns at once.
+// ShowModal with stand-in windows: what it blocks, what it hands back, and what it does
+// when the window is open already or cannot be created.
 
-#include "shell/form_window.h"
+#include "gui_helpers.h"
 #include "shell/modal.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QTest>
-#include <QTimer>
+#include <new>
 
 using namespace Qt::StringLiterals;
-using shell::FormWindow;
 
 namespace {
 
-FormWindow *noteStandIn(QWidget *owner)
+QDialog *standIn(QWidget *owner)
 {
-    return new FormWindow(u":/forms/note.json"_s, owner);
-}
-
-int openWindowsWithForm(const QString &id)
-{
-    int count = 0;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<FormWindow *>(window);
-        count += form && form->isVisible() && form->form().id == id;
-    }
-    return count;
-}
-
-// Runs inside() once the modal window is active, then closes it with Esc.
-void whileOpen(const std::function<void(QWidget *modal)> &inside)
-{
-    QTimer::singleShot(0, qApp, [inside] {
-        QWidget *modal = shell::CurrentModalWindow();
-        QVERIFY(modal && QTest::qWaitForWindowActive(modal));
-        inside(modal);
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
+    auto *dialog = new QDialog(owner);
+    dialog->setObjectName(u"stand-in"_s);
+    return dialog;
 }
 
 } // namespace
@@ -46,19 +28,19 @@ class ModalTest : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void givesBackEachEarlierEnabledState();
-    void alreadyOpenWindowIsOnlyActivated();
+    void blocksEveryOtherWindowUntilClosed();
+    void openWindowIsOnlyActivated();
     void failedCreationBlocksNothing();
 
 private:
-    FormWindow *m_main = nullptr;
-    FormWindow *m_other = nullptr;
+    QWidget *m_main = nullptr;
+    QWidget *m_other = nullptr; // a second window of the program
 };
 
 void ModalTest::init()
 {
-    m_main = new FormWindow(u":/forms/main.json"_s);
-    m_other = new FormWindow(u":/forms/skill.json"_s); // a second unowned window
+    m_main = new QWidget;
+    m_other = new QWidget;
     m_main->show();
     m_other->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_other));
@@ -70,43 +52,56 @@ void ModalTest::cleanup()
     delete m_main;
 }
 
-void ModalTest::givesBackEachEarlierEnabledState()
+void ModalTest::blocksEveryOtherWindowUntilClosed()
 {
-    m_other->setEnabled(false);
-    bool mainBlocked = false;
-    whileOpen([&](QWidget *) { mainBlocked = !m_main->isEnabled(); });
-    shell::ShowModal(m_main, u"note"_s, noteStandIn);
-    QVERIFY(mainBlocked);
+    m_other->setEnabled(false); // stays as it was throughout
+    QPointer<QDialog> modal = shell::ShowModal(m_main, u"stand-in"_s, standIn);
+    QVERIFY(modal);
+    QCOMPARE(QApplication::activeModalWidget(), modal.data());
+    QVERIFY(test::waitUntilActive(modal));
+    QVERIFY(modal->testAttribute(Qt::WA_DeleteOnClose));
+    // Blocked, not disabled: drawn as they were.
     QVERIFY(m_main->isEnabled());
-    QVERIFY(!m_other->isEnabled()); // was disabled before, stays so
-    QCOMPARE(openWindowsWithForm(u"note"_s), 0);
-    QCOMPARE(shell::CurrentModalWindow(), nullptr);
+    QVERIFY(!m_other->isEnabled());
+
+    test::closeThroughWindowSystem(m_main);
+    test::closeThroughWindowSystem(m_other);
+    QVERIFY(m_main->isVisible());
+    QVERIFY(m_other->isVisible());
+
+    test::closeThroughWindowSystem(modal);
+    QTRY_VERIFY(!modal); // destroyed, not only hidden
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(test::waitUntilActive(m_main)); // the opener is active again
+    QVERIFY(!m_other->isEnabled());
 }
 
-void ModalTest::alreadyOpenWindowIsOnlyActivated()
+void ModalTest::openWindowIsOnlyActivated()
 {
+    QDialog *modal = shell::ShowModal(m_main, u"stand-in"_s, standIn);
+    QVERIFY(modal);
+    modal->showMinimized();
+    QTRY_VERIFY(modal->isMinimized());
     int created = 0;
-    whileOpen([&](QWidget *modal) {
-        modal->showMinimized();
-        shell::ShowModal(m_main, u"note"_s, [&](QWidget *owner) {
-            ++created;
-            return noteStandIn(owner);
-        });
-        QCOMPARE(openWindowsWithForm(u"note"_s), 1);
-        QVERIFY(!modal->isMinimized());
-    });
-    shell::ShowModal(m_main, u"note"_s, noteStandIn);
+    const auto counted = [&created](QWidget *owner) {
+        ++created;
+        return standIn(owner);
+    };
+    QCOMPARE(shell::ShowModal(m_main, u"stand-in"_s, counted), nullptr);
+    QTRY_VERIFY(!modal->isMinimized());
+    QCOMPARE(shell::ShowModal(m_main, u"stand-in"_s, counted), nullptr);
     QCOMPARE(created, 0);
+    QVERIFY(test::waitUntilActive(modal));
+    modal->close();
 }
 
 void ModalTest::failedCreationBlocksNothing()
 {
-    shell::ShowModal(m_main, u"missing"_s, [](QWidget *owner) {
-        return new FormWindow(u":/forms/missing.json"_s, owner);
-    });
-    shell::ShowModal(m_main, u"none"_s, [](QWidget *) -> FormWindow * { return nullptr; });
-    QVERIFY(m_main->isEnabled());
-    QVERIFY(m_other->isEnabled());
+    QCOMPARE(shell::ShowModal(m_main, u"none"_s, [](QWidget *) -> QDialog * { return nullptr; }), nullptr);
+    QCOMPARE(shell::ShowModal(m_main, u"none"_s, [](QWidget *) -> QDialog * { throw std::bad_alloc(); }), nullptr);
+    QVERIFY(!QApplication::activeModalWidget());
+    test::closeThroughWindowSystem(m_other);
+    QVERIFY(!m_other->isVisible());
 }
 
 QTEST_MAIN(ModalTest)

@@ -50,11 +50,10 @@ private:
 
 void OutputBoxTest::init()
 {
-    m_box = static_cast<QPlainTextEdit *>(CreateControl(ControlKind::MultiLineEditBox, nullptr));
+    m_box = new MultiLineEditBox;
     m_box->resize(360, 320);
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box));
-    RegisterOutputBox(m_box);
 }
 
 void OutputBoxTest::cleanup()
@@ -92,7 +91,7 @@ void OutputBoxTest::appendsAtTheVeryEnd()
     cursor.setPosition(selectTo, QTextCursor::KeepAnchor);
     m_box->setTextCursor(cursor);
 
-    AppendOutput(fragment);
+    AppendOutput(m_box, fragment);
 
     QCOMPARE(boxText().isNull() ? QString() : boxText(), after);
     QVERIFY(!m_box->textCursor().hasSelection());
@@ -103,7 +102,7 @@ void OutputBoxTest::appendedFragmentSurvivesUndo()
 {
     m_box->setFocus();
     QTest::keyClicks(m_box, u"typed"_s);
-    AppendOutput(u"  Lore:\r\n"_s);
+    AppendOutput(m_box, u"  Lore:\r\n"_s);
     QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(boxText().endsWith(u"  Lore:\r\n"_s));
@@ -113,7 +112,7 @@ void OutputBoxTest::appendedFragmentSurvivesUndo()
 void OutputBoxTest::appendScrollsTheEndIntoView()
 {
     for (int i = 0; i < 200; ++i)
-        AppendOutput(u"  - Sharpness:5\r\n"_s);
+        AppendOutput(m_box, u"  - Sharpness:5\r\n"_s);
     QScrollBar *bar = m_box->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
@@ -122,27 +121,27 @@ void OutputBoxTest::appendScrollsTheEndIntoView()
 void OutputBoxTest::setReplacesAndShowsTheBeginning()
 {
     for (int i = 0; i < 200; ++i)
-        AppendOutput(u"  - Sharpness:5\r\n"_s);
-    SetOutput(u"  - skill{s=}"_s);
+        AppendOutput(m_box, u"  - Sharpness:5\r\n"_s);
+    SetOutput(m_box, u"  - skill{s=}"_s);
     QCOMPARE(boxText(), u"  - skill{s=}"_s);
     QCOMPARE(m_box->verticalScrollBar()->value(), 0);
-    SetOutput(QString());
+    SetOutput(m_box, QString());
     QVERIFY(boxText().isNull());
 }
 
 void OutputBoxTest::clearEmptiesTheBox()
 {
-    AppendOutput(u"abc\r\n"_s);
-    ClearOutput();
+    AppendOutput(m_box, u"abc\r\n"_s);
+    ClearOutput(m_box);
     QVERIFY(boxText().isNull());
-    ClearOutput();
+    ClearOutput(m_box);
     QVERIFY(boxText().isNull());
 }
 
 void OutputBoxTest::copyPutsCrLfTextOnTheClipboard()
 {
-    AppendOutput(u"demo: \r\n  Id: STONE\r\n"_s);
-    CopyOutput();
+    AppendOutput(m_box, u"demo: \r\n  Id: STONE\r\n"_s);
+    CopyOutput(m_box);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"demo: \r\n  Id: STONE\r\n"_s);
 }
 
@@ -152,7 +151,7 @@ void OutputBoxTest::copyOfEmptyBoxLeavesEmptyText()
     previous->setText(u"old"_s);
     previous->setHtml(u"<b>old</b>"_s);
     QGuiApplication::clipboard()->setMimeData(previous);
-    CopyOutput();
+    CopyOutput(m_box);
     const QMimeData *now = QGuiApplication::clipboard()->mimeData();
     QVERIFY(now->hasText());
     QCOMPARE(now->text(), QString());
@@ -162,7 +161,7 @@ void OutputBoxTest::copyOfEmptyBoxLeavesEmptyText()
 // Ctrl+C and Ctrl+X in the box give the selection as 一键复制 gives the whole text.
 void OutputBoxTest::selectionCopiedAndCutAsItStands()
 {
-    AppendOutput(u"a\u00a0b\r\n\u2028c\u00a0😀d"_s);
+    AppendOutput(m_box, u"a\u00a0b\r\n\u2028c\u00a0😀d"_s);
     m_box->setFocus();
     QTextCursor cursor = m_box->textCursor();
     cursor.setPosition(1);
@@ -178,9 +177,9 @@ void OutputBoxTest::selectionCopiedAndCutAsItStands()
 void OutputBoxTest::unicodeSurvivesToTheClipboard()
 {
     const QString value = u"𠀀𪚥😀 e\u0301 \u05e9\u05dc\u05d5\u05dd a\u00a0b\r\n"_s;
-    AppendOutput(value);
-    AppendOutput(value);
-    CopyOutput();
+    AppendOutput(m_box, value);
+    AppendOutput(m_box, value);
+    CopyOutput(m_box);
     QCOMPARE(QGuiApplication::clipboard()->text(), value + value);
 }
 
@@ -198,9 +197,9 @@ void OutputBoxTest::veryLongOutputIsKeptWhole()
 {
     const QString line = u"  - Sharpness:5\r\n"_s;
     const QString big = line.repeated(70000); // over 1 MB
-    AppendOutput(big);
-    AppendOutput(line);
-    CopyOutput();
+    AppendOutput(m_box, big);
+    AppendOutput(m_box, line);
+    CopyOutput(m_box);
     QCOMPARE(QGuiApplication::clipboard()->text().size(), big.size() + line.size());
     QVERIFY(QGuiApplication::clipboard()->text() == big + line);
 }

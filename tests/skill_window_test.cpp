@@ -3,32 +3,27 @@
 
 #include "gui_helpers.h"
 #include "item_editor/main_window.h"
-#include "shell/modal.h"
 #include "shell/texts.h"
 #include "skill_line_examples.h"
 #include "skill_combiner/note_window.h"
 #include "skill_combiner/skill_window.h"
+#include "wiring.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QWindow>
 #include <QtEndian>
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using shell::FormWindow;
 using test::click;
 using test::paste;
 using test::pick;
 using test::type;
-
 
 namespace {
 
@@ -56,49 +51,14 @@ bool hasFocusIn(const QWidget *control)
     return control && focus && (focus == control || control->isAncestorOf(focus));
 }
 
-// open() waits in the modal loop of the window it opens; inside() runs within that loop
-// once the new window is the active one. A window that inside() leaves open is closed,
-// so open() returns.
-void whileModal(const std::function<void()> &open, const std::function<void(FormWindow &)> &inside)
+// Clicks the button that opens a modal window and returns that window once it is the
+// active one; nullptr when none opens or it never becomes active.
+template<typename Window>
+Window *openWith(const QWidget &opener, QStringView button)
 {
-    QWidget *const outer = shell::CurrentModalWindow();
-    const QDeadlineTimer deadline(5000);
-    bool ran = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        const QPointer<QWidget> modal = shell::CurrentModalWindow();
-        if (!modal || modal == outer || !modal->isVisible())
-            return;
-        if (QApplication::activeWindow() != modal && !deadline.hasExpired())
-            return;
-        poll.stop();
-        ran = true;
-        QVERIFY2(QApplication::activeWindow() == modal, "the modal window never became active");
-        inside(*qobject_cast<FormWindow *>(modal.data()));
-        if (modal && modal->isVisible())
-            modal->close();
-    });
-    poll.start();
-    open();
-    poll.stop();
-    QVERIFY2(ran, "no modal window opened");
-}
-
-// Activates a window as its taskbar button would and returns the window that is active
-// once the activation has been handed on (the window itself when nothing hands it on).
-QWidget *activateThroughTaskbar(QWidget *window)
-{
-    QList<QWindow *> activated;
-    const auto connection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                                             [&activated](QWindow *now) { activated.append(now); });
-    window->windowHandle()->requestActivate();
-    const bool handedOn = QTest::qWaitFor([&] {
-        const qsizetype at = activated.indexOf(window->windowHandle());
-        return at >= 0 && at + 1 < activated.size();
-    });
-    QObject::disconnect(connection);
-    return handedOn ? QApplication::activeWindow() : window;
+    click(opener, button);
+    auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+    return window && test::waitUntilActive(window) ? window : nullptr;
 }
 
 } // namespace
@@ -113,20 +73,22 @@ private Q_SLOTS:
     void composesIntoTheOutputBox();
     void eachClickReplacesTheOutput();
     void modalWindowsBlockTheirOpeners();
+    void blockedWindowsRefuseToClose();
     void escClosesTheSkillWindow_data();
     void escClosesTheSkillWindow();
     void secondOpeningStartsFromTheForm();
+    void openWindowIsOnlyBroughtForward();
     void skillTabOrder_data();
     void skillTabOrder();
     void noteWindowKeys();
     void referencePicture();
 
 private:
-    QString output() const { return shell::ReadText(m_main->control<QPlainTextEdit>(u"编辑框1")); }
+    QString output() const { return shell::ReadText(m_main->outputBox()); }
     // Opens the skill window as the program does, from the main window's 按钮10.
-    void openSkillWindow(const std::function<void(FormWindow &)> &inside)
+    skill_combiner::SkillWindow *openSkillWindow() const
     {
-        whileModal([this] { click(*m_main, u"按钮10"); }, inside);
+        return openWith<skill_combiner::SkillWindow>(*m_main, u"按钮10");
     }
 
     std::unique_ptr<item_editor::MainWindow> m_main;
@@ -135,16 +97,14 @@ private:
 void SkillWindowTest::init()
 {
     m_main = std::make_unique<item_editor::MainWindow>();
-    QVERIFY(m_main->isBuilt());
-    // The same binding as the program's start-up.
-    m_main->onClick(u"按钮10", [this] { skill_combiner::ShowSkillWindow(m_main.get()); });
+    WireWindows(m_main.get());
     m_main->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(test::waitUntilActive(m_main.get()));
 }
 
 void SkillWindowTest::cleanup()
 {
-    m_main.reset();
+    m_main.reset(); // with any window still open over it
 }
 
 void SkillWindowTest::composesIntoTheOutputBox_data()
@@ -165,20 +125,23 @@ void SkillWindowTest::composesIntoTheOutputBox()
     QFETCH(Typed, typed);
     QFETCH(QString, line);
 
-    openSkillWindow([&](FormWindow &skill) {
-        for (const auto &[box, text] : typed) {
-            if (isAscii(text))
-                type(skill, numbered(u"编辑框", box), text);
-            else
-                paste(skill, numbered(u"编辑框", box), text);
-        }
-        for (const auto &[list, position] : chosen)
-            pick(skill, numbered(u"组合框", list), position);
-        click(skill, u"按钮2");
-        QCOMPARE(output(), line);
-        QVERIFY(skill.isVisible()); // composing does not close the window
-    });
+    auto *skill = openSkillWindow();
+    QVERIFY(skill);
+    for (const auto &[box, text] : typed) {
+        if (isAscii(text))
+            type(*skill, numbered(u"编辑框", box), text);
+        else
+            paste(*skill, numbered(u"编辑框", box), text);
+    }
+    for (const auto &[list, position] : chosen)
+        pick(*skill, numbered(u"组合框", list), position);
+    click(*skill, u"按钮2");
+    QCOMPARE(output(), line);
+    QVERIFY(skill->isVisible()); // composing does not close the window
+
     // The line stays after the window has closed, and copies whole.
+    press(Qt::Key_Escape);
+    QVERIFY(test::waitUntilActive(m_main.get()));
     QCOMPARE(output(), line);
     click(*m_main, u"按钮12");
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
@@ -191,51 +154,92 @@ void SkillWindowTest::eachClickReplacesTheOutput()
     click(*m_main, u"按钮9");
     QVERIFY(output().startsWith(u"demo_item"_s));
 
-    openSkillWindow([&](FormWindow &skill) {
-        type(skill, u"编辑框1", u"A"_s);
-        click(skill, u"按钮2");
-        QCOMPARE(output(), u"  - skill{s=A}"_s);
-        click(skill, u"按钮2");
-        QCOMPARE(output(), u"  - skill{s=A}"_s);
-        type(skill, u"编辑框1", u"B"_s);
-        pick(skill, u"组合框3", 0);
-        click(skill, u"按钮2");
-        QCOMPARE(output(), u"  - skill{s=AB} ~onInteract"_s);
-    });
+    auto *skill = openSkillWindow();
+    QVERIFY(skill);
+    type(*skill, u"编辑框1", u"A"_s);
+    click(*skill, u"按钮2");
+    QCOMPARE(output(), u"  - skill{s=A}"_s);
+    click(*skill, u"按钮2");
+    QCOMPARE(output(), u"  - skill{s=A}"_s);
+    type(*skill, u"编辑框1", u"B"_s);
+    pick(*skill, u"组合框3", 0);
+    click(*skill, u"按钮2");
+    QCOMPARE(output(), u"  - skill{s=AB} ~onInteract"_s);
 }
 
+// Main window, skill window, note window: each blocks the ones under it, which stay drawn
+// as they were (enabled) but take no input; closing each gives the one under it back,
+// with the focus where it was.
 void SkillWindowTest::modalWindowsBlockTheirOpeners()
 {
-    QPointer<QWidget> skillSeen;
-    QPointer<QWidget> noteSeen;
-    openSkillWindow([&](FormWindow &skill) {
-        skillSeen = &skill;
-        QCOMPARE(skill.windowTitle(), u"技能组合"_s);
-        QVERIFY(!m_main->isEnabled());
-        QVERIFY(skill.isEnabled());
-        QVERIFY(hasFocusIn(skill.control<QWidget>(u"编辑框1")));
-        QCOMPARE(activateThroughTaskbar(m_main.get()), &skill);
+    QWindow *const mainWindow = m_main->windowHandle();
+    const QPoint clear = test::control(*m_main, u"按钮13")->mapTo(m_main.get(), QPoint(10, 10));
+    type(*m_main, u"编辑框2", u"kept"_s);
+    click(*m_main, u"按钮1");
+    const QString before = output();
 
-        whileModal([&] { click(skill, u"按钮1"); }, [&](FormWindow &note) {
-            noteSeen = &note;
-            QCOMPARE(note.windowTitle(), u"综合目标"_s);
-            QVERIFY(!m_main->isEnabled());
-            QVERIFY(!skill.isEnabled());
-            QVERIFY(note.isEnabled());
-            QCOMPARE(activateThroughTaskbar(m_main.get()), &note);
-            note.close(); // its close box
-        });
-        QVERIFY(!noteSeen);
-        QVERIFY(skill.isVisible());
-        QVERIFY(skill.isEnabled());
-        QVERIFY(!m_main->isEnabled());
-        // The control that had the focus before the note window opened gets it back.
-        QTRY_VERIFY(hasFocusIn(skill.control<QWidget>(u"按钮1")));
-        skill.close();
-    });
-    QVERIFY(!skillSeen);
+    QPointer<skill_combiner::SkillWindow> skill = openSkillWindow();
+    QVERIFY(skill);
+    QCOMPARE(skill->windowTitle(), u"技能组合"_s);
+    QCOMPARE(skill->parentWidget(), m_main.get()); // above it, and no taskbar entry of its own
     QVERIFY(m_main->isEnabled());
-    QTRY_VERIFY(hasFocusIn(m_main->control<QWidget>(u"按钮10")));
+    QVERIFY(hasFocusIn(test::control(*skill, u"编辑框1")));
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, clear); // 清空, through the window system
+    QCOMPARE(output(), before);
+
+    test::control(*skill, u"按钮1")->setFocus();
+    QPointer<skill_combiner::NoteWindow> note = openWith<skill_combiner::NoteWindow>(*skill, u"按钮1");
+    QVERIFY(note);
+    QCOMPARE(note->windowTitle(), u"综合目标"_s);
+    QCOMPARE(note->parentWidget(), skill.data());
+    QTest::mouseClick(skill->windowHandle(), Qt::LeftButton, {},
+                      test::control(*skill, u"按钮2")->mapTo(skill.data(), QPoint(10, 10)));
+    QCOMPARE(output(), before); // 组合 did not compose
+
+    test::closeThroughWindowSystem(note); // its close box
+    QTRY_VERIFY(!note);
+    QVERIFY(test::waitUntilActive(skill));
+    QCOMPARE(QApplication::activeModalWidget(), skill.data());
+    // The control that had the focus before the note window opened gets it back.
+    QVERIFY(hasFocusIn(test::control(*skill, u"按钮1")));
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, clear);
+    QCOMPARE(output(), before);
+
+    test::closeThroughWindowSystem(skill);
+    QTRY_VERIFY(!skill);
+    QVERIFY(test::waitUntilActive(m_main.get()));
+    QVERIFY(hasFocusIn(test::control(*m_main, u"按钮10")));
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, clear);
+    QVERIFY(output().isNull());
+}
+
+// A close box, Alt+F4 or the window manager's close of a blocked window does nothing;
+// once the windows over it are closed, it closes as always.
+void SkillWindowTest::blockedWindowsRefuseToClose()
+{
+    QPointer<item_editor::MainWindow> main = m_main.release();
+    main->setAttribute(Qt::WA_DeleteOnClose); // as the program's main window
+    QPointer<skill_combiner::SkillWindow> skill = openWith<skill_combiner::SkillWindow>(*main, u"按钮10");
+    QVERIFY(skill);
+    QPointer<skill_combiner::NoteWindow> note = openWith<skill_combiner::NoteWindow>(*skill, u"按钮1");
+    QVERIFY(note);
+
+    test::closeThroughWindowSystem(main);
+    test::closeThroughWindowSystem(skill);
+    QTest::qWait(50); // a deferred delete would have run by now
+    QVERIFY(main && main->isVisible());
+    QVERIFY(skill && skill->isVisible());
+    QVERIFY(note && note->isVisible());
+
+    test::closeThroughWindowSystem(note);
+    QTRY_VERIFY(!note);
+    test::closeThroughWindowSystem(main);
+    QTest::qWait(50);
+    QVERIFY(main && skill);
+    test::closeThroughWindowSystem(skill);
+    QTRY_VERIFY(!skill);
+    test::closeThroughWindowSystem(main);
+    QTRY_VERIFY(!main);
 }
 
 void SkillWindowTest::escClosesTheSkillWindow_data()
@@ -249,38 +253,55 @@ void SkillWindowTest::escClosesTheSkillWindow_data()
 void SkillWindowTest::escClosesTheSkillWindow()
 {
     QFETCH(QString, focused);
-    openSkillWindow([&](FormWindow &skill) {
-        skill.control<QWidget>(focused)->setFocus();
-        QVERIFY(hasFocusIn(skill.control<QWidget>(focused)));
-        press(Qt::Key_Escape);
-        QVERIFY(!skill.isVisible());
-    });
-    QVERIFY(m_main->isEnabled());
-    QVERIFY(!shell::CurrentModalWindow());
+    QPointer<skill_combiner::SkillWindow> skill = openSkillWindow();
+    QVERIFY(skill);
+    test::control(*skill, focused)->setFocus();
+    QVERIFY(hasFocusIn(test::control(*skill, focused)));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!skill);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(test::waitUntilActive(m_main.get()));
 }
 
 void SkillWindowTest::secondOpeningStartsFromTheForm()
 {
-    openSkillWindow([&](FormWindow &skill) {
-        for (int box = 1; box <= 10; ++box)
-            type(skill, numbered(u"编辑框", box), u"x"_s);
-        for (int list = 1; list <= 17; ++list)
-            pick(skill, numbered(u"组合框", list), 0);
-        click(skill, u"按钮2");
-    });
+    auto *skill = openSkillWindow();
+    QVERIFY(skill);
+    for (int box = 1; box <= 10; ++box)
+        type(*skill, numbered(u"编辑框", box), u"x"_s);
+    for (int list = 1; list <= 17; ++list)
+        pick(*skill, numbered(u"组合框", list), 0);
+    click(*skill, u"按钮2");
     const QString composed = output();
     QVERIFY(composed.contains(u"@NearestPlayer{r=x}"_s));
+    press(Qt::Key_Escape);
+    QVERIFY(test::waitUntilActive(m_main.get()));
 
-    openSkillWindow([&](FormWindow &skill) {
-        for (int box = 1; box <= 10; ++box)
-            QVERIFY(skill.control<QLineEdit>(numbered(u"编辑框", box))->text().isEmpty());
-        for (int list = 1; list <= 17; ++list) {
-            auto *combo = skill.control<QComboBox>(numbered(u"组合框", list));
-            QCOMPARE(combo->currentIndex(), -1);
-            QVERIFY(combo->currentText().isEmpty());
-        }
-    });
+    skill = openSkillWindow();
+    QVERIFY(skill);
+    for (int box = 1; box <= 10; ++box)
+        QVERIFY(test::control<QLineEdit>(*skill, numbered(u"编辑框", box))->text().isEmpty());
+    for (int list = 1; list <= 17; ++list) {
+        auto *combo = test::control<QComboBox>(*skill, numbered(u"组合框", list));
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(combo->currentText().isEmpty());
+    }
     QCOMPARE(output(), composed);
+}
+
+// Opening a window that is open already makes no second one: a minimised one is
+// restored, another only activated.
+void SkillWindowTest::openWindowIsOnlyBroughtForward()
+{
+    auto *skill = openSkillWindow();
+    QVERIFY(skill);
+    skill->showMinimized();
+    QTRY_VERIFY(skill->isMinimized());
+    QCOMPARE(skill_combiner::ShowSkillWindow(m_main.get()), nullptr);
+    QTRY_VERIFY(!skill->isMinimized());
+    QCOMPARE(skill_combiner::ShowSkillWindow(m_main.get()), nullptr);
+    QCOMPARE(m_main->findChildren<skill_combiner::SkillWindow *>().size(), 1);
+    QVERIFY(test::waitUntilActive(skill));
 }
 
 void SkillWindowTest::skillTabOrder_data()
@@ -293,6 +314,7 @@ void SkillWindowTest::skillTabOrder_data()
     QTest::newRow("组合 back to the condition") << u"按钮2"_s << false << u"编辑框10"_s;
     QTest::newRow("condition back to 组合") << u"编辑框10"_s << true << u"按钮2"_s;
     QTest::newRow("last wraps to the skill name") << u"组合框17"_s << false << u"编辑框1"_s;
+    QTest::newRow("first wraps to the last") << u"编辑框1"_s << true << u"组合框17"_s;
 }
 
 void SkillWindowTest::skillTabOrder()
@@ -300,33 +322,33 @@ void SkillWindowTest::skillTabOrder()
     QFETCH(QString, from);
     QFETCH(bool, backwards);
     QFETCH(QString, to);
-    openSkillWindow([&](FormWindow &skill) {
-        skill.control<QWidget>(from)->setFocus();
-        QVERIFY(hasFocusIn(skill.control<QWidget>(from)));
-        if (backwards)
-            press(Qt::Key_Backtab, Qt::ShiftModifier);
-        else
-            press(Qt::Key_Tab);
-        QVERIFY(hasFocusIn(skill.control<QWidget>(to)));
-    });
+    auto *skill = openSkillWindow();
+    QVERIFY(skill);
+    test::control(*skill, from)->setFocus();
+    QVERIFY(hasFocusIn(test::control(*skill, from)));
+    if (backwards)
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        press(Qt::Key_Tab);
+    QVERIFY(hasFocusIn(test::control(*skill, to)));
 }
 
 void SkillWindowTest::noteWindowKeys()
 {
-    openSkillWindow([&](FormWindow &skill) {
-        whileModal([&] { click(skill, u"按钮1"); }, [&](FormWindow &note) {
-            QWidget *const before = QApplication::focusWidget();
-            QVERIFY(!before || before == &note);
-            press(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), before);
-            press(Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), before);
-            press(Qt::Key_Escape);
-            QVERIFY(!note.isVisible());
-        });
-        QVERIFY(skill.isVisible());
-        QVERIFY(skill.isEnabled());
-    });
+    QPointer<skill_combiner::SkillWindow> skill = openSkillWindow();
+    QVERIFY(skill);
+    QPointer<skill_combiner::NoteWindow> note = openWith<skill_combiner::NoteWindow>(*skill, u"按钮1");
+    QVERIFY(note);
+    QWidget *const before = QApplication::focusWidget();
+    QVERIFY(!before || before == note);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), before);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!note);
+    QVERIFY(skill && skill->isVisible());
+    QVERIFY(test::waitUntilActive(skill));
 }
 
 void SkillWindowTest::referencePicture()
@@ -350,8 +372,7 @@ void SkillWindowTest::referencePicture()
 
     // The note window squeezes it into its picture box.
     skill_combiner::NoteWindow note(nullptr);
-    QVERIFY(note.isBuilt());
-    auto *box = note.control<QLabel>(u"图片框1");
+    auto *box = test::control<QLabel>(note, u"图片框1");
     QCOMPARE(box->size(), QSize(368, 288));
     QVERIFY(box->hasScaledContents());
     QCOMPARE(box->pixmap().size(), QSize(513, 625));

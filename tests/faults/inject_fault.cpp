@@ -3,7 +3,7 @@
 // answers the error box, printing its text, so that no run waits for a person. The
 // shipped program has none of this and reads no arguments.
 //
-//   window-not-created  the forms are gone, so the main window cannot be built
+//   window-not-created  creating the main window fails as if memory had run out
 //   out-of-memory       obtaining a text fails when 添加 (按钮1) is clicked
 
 #include "shell/fatal.h"
@@ -14,12 +14,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
-
-// Outside any namespace, as Qt's resource macro requires.
-static void removeCompiledResources()
-{
-    Q_CLEANUP_RESOURCE(ostravane_resources);
-}
 
 namespace {
 
@@ -56,9 +50,7 @@ void injectFault()
     const QString fault = arguments.value(1);
     answerTheErrorBoxWhenItShows();
     if (fault == u"window-not-created") {
-        // The forms are compiled in with the program's resources; without them no window
-        // can be built.
-        removeCompiledResources();
+        shell::FailNextWindowCreation();
     } else if (fault == u"out-of-memory") {
         QTimer::singleShot(0, qApp, [] {
             QWidget *window = mainWindow();
