@@ -52,6 +52,28 @@ QString ItemHeader(QStringView code, QStringView id, QStringView displayName)
     return JoinTexts({code, u": \r\n  Id: ", id, u"\r\n  Display: '", displayName, u"'\r\n"});
 }
 
+QString LoreLines(QStringView text)
+{
+    // Breaks arrive as CR LF (ReadText); a break ending the text ends the last line.
+    QStringView rest = text.endsWith(kLineBreak) ? text.chopped(kLineBreak.size()) : text;
+    QString lines;
+    lines.reserve(rest.size() + rest.count(u'\'') + 8 * (rest.count(kLineBreak) + 1));
+    while (true) {
+        const qsizetype end = rest.indexOf(kLineBreak);
+        const QStringView line = end < 0 ? rest : rest.first(end);
+        lines += u"  - '";
+        for (const QChar c : line) {
+            lines += c;
+            if (c == u'\'')
+                lines += c;
+        }
+        lines += u"'\r\n";
+        if (end < 0)
+            return lines;
+        rest = rest.sliced(end + kLineBreak.size());
+    }
+}
+
 QString OptionLines(int unbreakablePosition, int repairablePosition)
 {
     return JoinTexts({PieceAt(kUnbreakable, unbreakablePosition), kLineBreak,

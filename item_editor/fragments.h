@@ -15,6 +15,11 @@ inline constexpr QStringView kSkillsMarker = u"  Skills:\r\n";
 // Three lines: "code: ", "  Id: id", "  Display: 'name'".
 QString ItemHeader(QStringView code, QStringView id, QStringView displayName);
 
+// One lore entry per line of the text: "  - '", the line with each apostrophe doubled
+// (how a single-quoted YAML text writes one), "'". The empty text gives one empty entry;
+// a line break at the very end starts no further entry.
+QString LoreLines(QStringView text);
+
 // Always two lines, Unbreakable then Repairable; a list with nothing chosen leaves its
 // line empty.
 QString OptionLines(int unbreakablePosition, int repairablePosition);

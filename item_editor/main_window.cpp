@@ -26,6 +26,7 @@ MainWindow::MainWindow()
         AppendOutput(output, ItemHeader(ReadText(ui->编辑框2), ReadText(ui->编辑框3), ReadText(ui->编辑框4)));
     });
     onClick(ui->按钮2, [output] { AppendOutput(output, kLoreMarker.toString()); });
+    onClick(ui->按钮3, [ui, output] { AppendOutput(output, LoreLines(ReadText(ui->编辑框5))); });
     onClick(ui->按钮5, [output] { AppendOutput(output, kOptionsMarker.toString()); });
     onClick(ui->按钮8, [output] { AppendOutput(output, kEnchantmentsMarker.toString()); });
     onClick(ui->按钮9, [output] { AppendOutput(output, kSkillsMarker.toString()); });
@@ -41,7 +42,7 @@ MainWindow::MainWindow()
     onClick(ui->按钮12, [output] { CopyOutput(output); });
     onClick(ui->按钮13, [output] { ClearOutput(output); });
     onClick(ui->按钮10, [this] { Q_EMIT skillWindowRequested(); });
-    // 按钮3 and 按钮11 have no action; 编辑框5 is read by nothing.
+    // 按钮11 has no action.
 }
 
 MainWindow::~MainWindow() = default;

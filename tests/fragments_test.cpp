@@ -13,6 +13,8 @@ class FragmentsTest : public QObject
 private Q_SLOTS:
     void header_data();
     void header();
+    void loreLines_data();
+    void loreLines();
     void optionLines_data();
     void optionLines();
     void enchantmentLine_data();
@@ -41,6 +43,25 @@ void FragmentsTest::header()
     QFETCH(QString, name);
     QFETCH(QString, fragment);
     QCOMPARE(ItemHeader(code, id, name), fragment);
+}
+
+void FragmentsTest::loreLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("apostrophe doubled") << u"&7A blade for Bob's hand"_s << u"  - '&7A blade for Bob''s hand'\r\n"_s;
+    QTest::newRow("empty box") << QString() << u"  - ''\r\n"_s;
+    QTest::newRow("only apostrophes") << u"''"_s << u"  - ''''''\r\n"_s;
+    QTest::newRow("one entry per line") << u"&a一\r\n\r\n§l二 "_s << u"  - '&a一'\r\n  - ''\r\n  - '§l二 '\r\n"_s;
+    QTest::newRow("break at the end starts nothing") << u"a\r\n"_s << u"  - 'a'\r\n"_s;
+    QTest::newRow("kept as typed") << u" \u00a0😀 \" : #x"_s << u"  - ' \u00a0😀 \" : #x'\r\n"_s;
+}
+
+void FragmentsTest::loreLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fragment);
+    QCOMPARE(LoreLines(text), fragment);
 }
 
 void FragmentsTest::optionLines_data()

@@ -20,7 +20,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void wholeItemReachesTheClipboard();
-    void buttonsWithoutActionChangeNothing();
+    void buttonWithoutActionChangesNothing();
+    void loreLinesFollowTheMarker();
     void fragmentsFollowTheUsersOwnTyping();
     void unicodeSurvivesEveryKindOfField();
     void longValueArrivesWhole();
@@ -81,14 +82,24 @@ void ItemEditorTest::wholeItemReachesTheClipboard()
     QCOMPARE(clipboard(), expected);
 }
 
-void ItemEditorTest::buttonsWithoutActionChangeNothing()
+void ItemEditorTest::buttonWithoutActionChangesNothing()
 {
-    type(*m_window, u"编辑框5", u"lore text"_s);
-    click(*m_window, u"按钮3");
     click(*m_window, u"按钮11");
     QVERIFY(output().isNull());
+}
+
+// 按钮3 appends the lore box's lines after everything else and leaves the box as it is.
+void ItemEditorTest::loreLinesFollowTheMarker()
+{
+    type(*m_window, u"编辑框2", u"demo"_s);
     click(*m_window, u"按钮1");
-    QVERIFY(!output().contains(u"lore text"_s));
+    click(*m_window, u"按钮2");
+    paste(*m_window, u"编辑框5", u"&7A blade for Bob's hand\n§c火"_s);
+    click(*m_window, u"按钮3");
+    click(*m_window, u"按钮3");
+    const QString lore = u"  - '&7A blade for Bob''s hand'\r\n  - '§c火'\r\n"_s;
+    QCOMPARE(output(), u"demo: \r\n  Id: \r\n  Display: ''\r\n  Lore:\r\n"_s + lore + lore);
+    QCOMPARE(test::control<QLineEdit>(*m_window, u"编辑框5")->text(), u"&7A blade for Bob's hand\n§c火"_s);
 }
 
 void ItemEditorTest::fragmentsFollowTheUsersOwnTyping()
