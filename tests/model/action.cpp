@@ -123,8 +123,8 @@ Span Resolve(const Action &action, const QString &text)
 QString Escaped(const QString &text, qsizetype limit)
 {
     QString out = u"\""_s;
-    qsizetype shown = 0;
-    for (qsizetype i = 0; i < text.size() && shown < limit; ++i, ++shown) {
+    qsizetype i = 0;
+    for (qsizetype shown = 0; i < text.size() && shown < limit; ++i, ++shown) {
         char32_t c = text[i].unicode();
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
@@ -136,7 +136,7 @@ QString Escaped(const QString &text, qsizetype limit)
             out += u"\\u{%1}"_s.arg(uint(c), 0, 16);
     }
     out += u"\""_s;
-    if (shown < text.size())
+    if (i < text.size())
         out += u" (%1 UTF-16 units in all)"_s.arg(text.size());
     return out;
 }

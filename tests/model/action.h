@@ -16,7 +16,7 @@ enum class Verb {
     Click, // a push button
     Key,   // Enter, F1, Tab or Shift+Tab in an edit box or a list's field
     Undo,  // Ctrl+Z in the output box
-    Close, // the top window, by Esc or by its close box
+    Close, // a window: the top one by Esc, any open one by its close box
 };
 
 // Where an edit goes: all the text (Ctrl+A), its start (Home), its end (End), a point or
@@ -38,6 +38,8 @@ struct Action {
     QString text;                // Keys, Commit, Paste
     int count = 1;               // Backspace presses; the item of a Pick
     Qt::Key key = Qt::Key_Escape; // Key; Arrow (Up, Down); Close (Escape; else the close box)
+
+    friend bool operator==(const Action &, const Action &) = default;
 };
 
 // The part of text an edit replaces: [start, end). Ends never split a surrogate pair.

@@ -40,7 +40,7 @@ Action ActionMaker::next(const AppModel &app)
     case Window::Skill:
         return skillAction(app);
     case Window::Note:
-        return noteAction();
+        return noteAction(app);
     }
     return {};
 }
@@ -54,6 +54,10 @@ Action ActionMaker::mainAction(const AppModel &app)
 {
     if (app.output().text().size() > kCrowdedOutput && m_random.chance(30))
         return click(Window::Main, 13);
+    // Now and then the user closes the program and starts it again: seldom, so that most
+    // sessions grow a long output.
+    if (m_random.below(1000) < 3)
+        return close(app, Window::Main);
     static const int fragmentButtons[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
     switch (weighted(m_random, {28, 10, 22, 4, 2, 20, 3, 3, 4})) {
     case 0:
@@ -83,7 +87,7 @@ Action ActionMaker::mainAction(const AppModel &app)
 
 Action ActionMaker::skillAction(const AppModel &app)
 {
-    switch (weighted(m_random, {30, 30, 12, 3, 5, 3})) {
+    switch (weighted(m_random, {30, 30, 12, 3, 5, 3, 1})) {
     case 0:
         return editBox(app, Window::Skill, numbered(u"编辑框", 1, 10));
     case 1:
@@ -93,18 +97,28 @@ Action ActionMaker::skillAction(const AppModel &app)
     case 3:
         return click(Window::Skill, 1);
     case 4:
-        return close(Window::Skill);
-    default:
+        return close(app, Window::Skill);
+    case 5:
         return keyIn(Window::Skill, m_random.chance(60) ? numbered(u"编辑框", 1, 10) : numbered(u"组合框", 1, 17));
+    default:
+        return close(app, Window::Main); // blocked
     }
 }
 
-Action ActionMaker::noteAction()
+Action ActionMaker::noteAction(const AppModel &app)
 {
-    // The note window has nothing to type into or click: keys, then closing it.
+    // The note window has nothing to type into or click: keys, then closing it, or
+    // trying to close a window under it.
     if (m_random.chance(20))
         return keyIn(Window::Note, QString());
-    return close(Window::Note);
+    switch (weighted(m_random, {8, 1, 1})) {
+    case 0:
+        return close(app, Window::Note);
+    case 1:
+        return close(app, Window::Skill);
+    default:
+        return close(app, Window::Main);
+    }
 }
 
 Place ActionMaker::place(const QList<int> &weights)
@@ -223,12 +237,14 @@ Action ActionMaker::click(Window window, int button)
     return a;
 }
 
-Action ActionMaker::close(Window window)
+// Esc for the window on top, now and then; its close box otherwise, and always for a
+// window under it, which the keyboard does not reach.
+Action ActionMaker::close(const AppModel &app, Window window)
 {
     Action a;
     a.verb = Verb::Close;
     a.window = window;
-    a.key = m_random.chance(60) ? Qt::Key_Escape : Qt::Key_unknown;
+    a.key = window == app.top() && m_random.chance(60) ? Qt::Key_Escape : Qt::Key_unknown;
     return a;
 }
 

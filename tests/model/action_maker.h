@@ -1,6 +1,7 @@
 #pragma once
 // The random user's choices: each next action is one the user can take in the window on
-// top, with every box, list and button of it within reach.
+// top, with every box, list and button of it within reach, or the close box of any open
+// window, blocked or not.
 
 #include "model/action.h"
 #include "model/app_model.h"
@@ -17,14 +18,14 @@ public:
 private:
     Action mainAction(const AppModel &app);
     Action skillAction(const AppModel &app);
-    Action noteAction();
+    Action noteAction(const AppModel &app);
     Action editBox(const AppModel &app, Window window, const QString &box);
     Action editOutput(const AppModel &app);
     void fillInput(Action &a, bool pasteWithLineBreaks, int mostPresses);
     Action listAction(Window window, const QString &list);
     Action keyIn(Window window, const QString &control);
     Action click(Window window, int button);
-    Action close(Window window);
+    Action close(const AppModel &app, Window window);
     Place place(const QList<int> &weights);
     QString numbered(QStringView kind, int first, int last);
 

@@ -41,13 +41,29 @@ AppModel::AppModel() = default;
 
 bool AppModel::applies(const Action &action) const
 {
+    // Esc reaches only the active window; the window system offers every window's close box.
+    if (action.verb == Verb::Close)
+        return action.key == Qt::Key_Escape ? action.window == top() : isOpen(action.window);
     if (action.window != top())
         return false;
-    if (action.verb == Verb::Close)
-        return action.window != Window::Main;
     if (action.verb == Verb::Undo)
         return action.window == Window::Main;
     return true;
+}
+
+bool AppModel::endsProgram(const Action &action) const
+{
+    return action.verb == Verb::Close && action.window == Window::Main && top() == Window::Main;
+}
+
+void AppModel::startOver()
+{
+    m_open = {Window::Main};
+    m_main = {};
+    m_skill = {};
+    m_output = {};
+    m_clipboard.clear();
+    m_inListField.reset();
 }
 
 bool AppModel::isOutputBox(Window window, const QString &control)
@@ -105,6 +121,10 @@ void AppModel::leaveListField()
 
 void AppModel::apply(const Action &a)
 {
+    // A window under a modal one refuses to close, and nothing else happens: the focus
+    // stays where it is.
+    if (a.verb == Verb::Close && a.window != top())
+        return;
     const bool staysInField = (a.verb == Verb::Edit || a.verb == Verb::Arrow || a.verb == Verb::Key)
         && m_inListField && *m_inListField == std::pair(a.window, a.control);
     if (!staysInField)
@@ -139,7 +159,9 @@ void AppModel::apply(const Action &a)
     case Verb::Undo:
         break; // the box shows what was taken back: see undoneTo
     case Verb::Close:
-        if (m_open.size() > 1)
+        if (endsProgram(a))
+            startOver();
+        else
             m_open.removeLast();
         break;
     }
@@ -281,6 +303,9 @@ void AppModel::click(const Action &a)
     case 9:
         m_output.append(Marker(button));
         break;
+    case 3:
+        m_output.append(LoreLines(read(w, 5)));
+        break;
     case 4:
         m_output.append(OptionLines(position(w, 1), position(w, 2)));
         break;
@@ -301,7 +326,7 @@ void AppModel::click(const Action &a)
         m_output.set(QString());
         break;
     default:
-        break; // 按钮3 and 按钮11 do nothing
+        break; // 按钮11 does nothing
     }
 }
 

@@ -20,8 +20,13 @@ public:
 
     Window top() const { return m_open.last(); }
     qsizetype depth() const { return m_open.size() - 1; }
-    // True when the action is one the user can take now: it belongs to the top window.
+    bool isOpen(Window window) const { return m_open.contains(window); }
+    // True when the action is one the user can take now: it belongs to the top window,
+    // or it closes an open window through the window system (a blocked one refuses).
     bool applies(const Action &action) const;
+    // True when the action closes the main window with nothing over it: the program ends.
+    // Applying it starts the model over as the program starts, clipboard included.
+    bool endsProgram(const Action &action) const;
 
     // The text an edit of the control starts from: a box's value, a list's field, or the
     // output box's text (main 编辑框1).
@@ -57,6 +62,7 @@ private:
     void editOutput(const Action &action);
     void arrow(const Action &action);
     void click(const Action &action);
+    void startOver();
 
     QList<Window> m_open{Window::Main};
     Controls m_main;

@@ -65,6 +65,19 @@ QString Marker(int button)
     return {};
 }
 
+// One single-quoted entry per line of the lore box (a quote inside is written twice); a
+// break that ends the value ends its last line and opens no entry after it.
+QString LoreLines(const QString &lore)
+{
+    QStringList lines = lore.split(u"\r\n"_s);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    QString entries;
+    for (QString &line : lines)
+        entries += u"  - '"_s + line.replace(u"'"_s, u"''"_s) + u"'\r\n"_s;
+    return entries;
+}
+
 QString OptionLines(int unbreakable, int repairable)
 {
     const QString unbreakablePiece = at({u"    Unbreakable: true"_s, u"    Unbreakable: false"_s}, unbreakable);

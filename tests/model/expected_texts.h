@@ -11,6 +11,7 @@ namespace model {
 
 QString ItemHeader(const QString &code, const QString &id, const QString &displayName);
 QString Marker(int button); // 按钮2, 按钮5, 按钮8, 按钮9
+QString LoreLines(const QString &lore);
 QString OptionLines(int unbreakable, int repairable);
 QString EnchantmentLine(int position, const QString &level);
 QString CustomEnchantmentLine(const QString &name, const QString &level);

@@ -1,7 +1,7 @@
 #include "model/hands.h"
 
+#include "gui_helpers.h"
 #include "model/app_model.h"
-#include "shell/form_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -15,7 +15,6 @@
 #include <QTextCursor>
 
 using namespace Qt::StringLiterals;
-using shell::FormWindow;
 
 namespace model {
 
@@ -37,7 +36,7 @@ Qt::KeyboardModifiers modifiersOf(Qt::Key key)
 class Hands
 {
 public:
-    Hands(FormWindow &window, const Action &action) : m_window(window), m_action(action) {}
+    Hands(QWidget &window, const Action &action) : m_window(window), m_action(action) {}
     void perform(const QString &before);
     QString error;
 
@@ -54,14 +53,14 @@ private:
             error = why;
     }
 
-    FormWindow &m_window;
+    QWidget &m_window;
     const Action &m_action;
 };
 
 void Hands::perform(const QString &before)
 {
     const Action &a = m_action;
-    QWidget *const target = a.control.isEmpty() ? nullptr : m_window.control<QWidget>(a.control);
+    QWidget *const target = a.control.isEmpty() ? nullptr : test::control<QWidget>(m_window, a.control);
     auto *const list = qobject_cast<QComboBox *>(target);
     switch (a.verb) {
     case Verb::Edit:
@@ -84,18 +83,24 @@ void Hands::perform(const QString &before)
             fail(u"no such button"_s);
         break;
     case Verb::Undo: {
-        auto *box = m_window.control<QPlainTextEdit>(u"编辑框1");
+        auto *box = test::control<QPlainTextEdit>(m_window, u"编辑框1");
         if (focusOutputBox(box))
             QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         break;
     }
     case Verb::Close:
-        if (a.key == Qt::Key_Escape)
+        if (a.key == Qt::Key_Escape) {
             press(Qt::Key_Escape);
-        else
-            m_window.close(); // its close box
+        } else if (m_window.windowHandle()) {
+            // Its close box, which the window system turns down while a modal window
+            // blocks the window.
+            test::closeThroughWindowSystem(&m_window);
+        } else {
+            fail(u"the window has no window of the window system to close"_s);
+        }
         break;
     }
+    // The main window may be gone from here on (it is destroyed once closed).
     QCoreApplication::processEvents();
 }
 
@@ -140,7 +145,7 @@ void Hands::edit(const QString &before)
     const Span span = Resolve(a, before);
     QWidget *focus = nullptr;
     if (AppModel::isOutputBox(a.window, a.control)) {
-        auto *box = m_window.control<QPlainTextEdit>(a.control);
+        auto *box = test::control<QPlainTextEdit>(m_window, a.control);
         if (!focusOutputBox(box))
             return;
         focus = box;
@@ -156,7 +161,7 @@ void Hands::edit(const QString &before)
             box->setTextCursor(cursor);
         }
     } else {
-        QWidget *control = m_window.control<QWidget>(a.control);
+        QWidget *control = test::control<QWidget>(m_window, a.control);
         auto *line = qobject_cast<QComboBox *>(control) ? static_cast<QComboBox *>(control)->lineEdit()
                                                          : qobject_cast<QLineEdit *>(control);
         focus = focusByClick(line);
@@ -238,7 +243,7 @@ void Hands::pick(QComboBox *list, int item)
 
 } // namespace
 
-QString Perform(FormWindow &window, const Action &action, const QString &before)
+QString Perform(QWidget &window, const Action &action, const QString &before)
 {
     Hands hands(window, action);
     hands.perform(before);

@@ -6,9 +6,7 @@
 
 #include <QString>
 
-namespace shell {
-class FormWindow;
-}
+class QWidget;
 
 namespace model {
 
@@ -17,7 +15,9 @@ inline constexpr int kSettleMs = 5000;
 
 // Does the action in its window. before is the text the action edits, as the model has
 // it, to find the places inside it. Returns why the windows would not let the action be
-// done, or nothing. A click that opens a modal window returns once that window closes.
-QString Perform(shell::FormWindow &window, const Action &action, const QString &before);
+// done, or nothing. Returns once the action is done: a window it opens is then shown,
+// one it closes hidden (and the main window may be destroyed: window is not touched
+// again).
+QString Perform(QWidget &window, const Action &action, const QString &before);
 
 } // namespace model

@@ -1,10 +1,10 @@
 #include "model/random_user.h"
 
+#include "gui_helpers.h"
 #include "item_editor/main_window.h"
 #include "model/hands.h"
 #include "model/line_breaks.h"
-#include "shell/modal.h"
-#include "skill_combiner/skill_window.h"
+#include "wiring.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,13 +12,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
-#include <QTimer>
-#include <memory>
 
 using namespace Qt::StringLiterals;
-using shell::FormWindow;
 
 namespace model {
 
@@ -63,6 +61,33 @@ QString difference(const QString &expected, const QString &shown)
         .arg(Escaped(expected.mid(from, 60)), Escaped(shown.mid(from, 60)));
 }
 
+QString windowName(Window window)
+{
+    switch (window) {
+    case Window::Main:
+        return u"main"_s;
+    case Window::Skill:
+        return u"skill"_s;
+    case Window::Note:
+        return u"note"_s;
+    }
+    return {};
+}
+
+// The main window as the program's start-up (main.cpp) makes it: destroyed once closed,
+// and wired to the skill window.
+item_editor::MainWindow *startProgram()
+{
+    auto *window = new item_editor::MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    WireWindows(window);
+    window->show();
+    return window;
+}
+
+// Takes one action after another: does it in the real windows, applies it to the model,
+// waits for the window on top to be active and compares. A modal window returns at once
+// from its opening, so the loop stays flat; every wait is bounded by kSettleMs.
 class Driver
 {
 public:
@@ -70,51 +95,71 @@ public:
     RunResult run();
 
 private:
-    void runLevel(int depth);
     bool opensWindow(const Action &a) const;
     int shownDepth() const;
-    FormWindow *windowOf(Window window) const;
-    bool settle(int depth);
+    QWidget *windowOf(Window window) const;
+    void settle();
     void perform(const Action &a);
-    void check();
-    void checkControls(FormWindow &window, Window which);
-    void fail(const QString &why);
+    void check(const Action &a);
+    void checkProgramEnded();
+    void checkControls(QWidget &window, Window which);
+    void fail(FailureKind kind, const QString &subject, const QString &why);
     void tallyAction(const Action &a);
 
     ActionSource &m_source;
     AppModel m_model;
-    std::unique_ptr<item_editor::MainWindow> m_main;
+    QPointer<item_editor::MainWindow> m_main;
     RunResult m_result;
-    std::optional<qsizetype> m_unchecked;
-    QElapsedTimer m_sinceAction;
-    bool m_stopping = false;
 };
 
 RunResult Driver::run()
 {
-    if (shell::CurrentModalWindow()) {
-        fail(u"a modal window of an earlier run is still open"_s);
+    if (QApplication::activeModalWidget()) {
+        fail(FailureKind::LeftOpen, {}, u"a modal window of an earlier run is still open"_s);
         return m_result;
     }
-    // Every run starts from an empty clipboard, as the model does.
+    // Every program starts from an empty clipboard, as the model does.
     QGuiApplication::clipboard()->clear();
-    m_main = std::make_unique<item_editor::MainWindow>();
-    // The same binding as the program's start-up.
-    m_main->onClick(u"按钮10", [this] { skill_combiner::ShowSkillWindow(m_main.get()); });
-    m_main->show();
-    runLevel(0);
-    m_main.reset();
+    m_main = startProgram();
+    settle();
+    while (!m_result.failure.failed()) {
+        const std::optional<Action> next = m_source.next(m_model);
+        if (!next)
+            break;
+        const Action a = *next;
+        QElapsedTimer sinceAction;
+        sinceAction.start();
+        m_result.performed.append(a);
+        tallyAction(a);
+        const bool ends = m_model.endsProgram(a);
+        perform(a);
+        m_model.apply(a);
+        if (ends && !m_result.failure.failed()) {
+            checkProgramEnded();
+            if (m_result.failure.failed())
+                break;
+            QGuiApplication::clipboard()->clear();
+            m_main = startProgram();
+        }
+        settle();
+        check(a);
+        if (sinceAction.elapsed() > m_result.tally.slowestMs) {
+            m_result.tally.slowestMs = sinceAction.elapsed();
+            m_result.tally.slowest = Describe(a);
+        }
+    }
+    // Destroying the main window destroys the windows it opened.
+    delete m_main.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return m_result;
 }
 
-void Driver::fail(const QString &why)
+void Driver::fail(FailureKind kind, const QString &subject, const QString &why)
 {
-    if (!m_result.failure.isEmpty())
+    if (m_result.failure.failed())
         return;
-    m_result.failure = why;
+    m_result.failure = {kind, subject, why};
     m_result.failedAt = m_result.performed.size() - 1;
-    m_stopping = true;
 }
 
 bool Driver::opensWindow(const Action &a) const
@@ -123,86 +168,53 @@ bool Driver::opensWindow(const Action &a) const
         && ((a.window == Window::Main && a.control == u"按钮10") || (a.window == Window::Skill && a.control == u"按钮1"));
 }
 
+// How many windows are open above the main window, told by the innermost modal one;
+// -1 for a modal window the model does not know.
 int Driver::shownDepth() const
 {
-    const auto *modal = qobject_cast<FormWindow *>(shell::CurrentModalWindow());
+    const QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
         return 0;
-    return modal->form().id == u"note" ? 2 : 1;
+    if (modal->objectName() == u"skill")
+        return 1;
+    return modal->objectName() == u"note" ? 2 : -1;
 }
 
-FormWindow *Driver::windowOf(Window window) const
+QWidget *Driver::windowOf(Window window) const
 {
     if (window == Window::Main)
-        return m_main.get();
-    auto *modal = qobject_cast<FormWindow *>(shell::CurrentModalWindow());
-    const QString id = window == Window::Skill ? u"skill"_s : u"note"_s;
-    return modal && modal->form().id == id ? modal : nullptr;
+        return m_main.data();
+    const QString name = windowName(window);
+    for (QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->isVisible() && shown->objectName() == name)
+            return shown;
+    }
+    return nullptr;
 }
 
-// Runs actions in the window at this depth. An action that opens a modal window waits in
-// that window's event loop; the actions taken there run one level deeper, from a timer,
-// until one closes the window and lets the loop end.
-void Driver::runLevel(int depth)
+// Waits, as a user would, until the window on top is the active one. When the windows
+// open differ from the model's, the check says so.
+void Driver::settle()
 {
-    while (!m_stopping) {
-        if (!settle(depth))
-            break;
-        check();
-        if (m_stopping)
-            break;
-        const std::optional<Action> next = m_source.next(m_model);
-        if (!next) {
-            m_stopping = true;
-            break;
-        }
-        const Action a = *next;
-        m_sinceAction.start();
-        m_result.performed.append(a);
-        m_unchecked = m_result.performed.size() - 1;
-        tallyAction(a);
-        if (opensWindow(a)) {
-            m_model.apply(a);
-            const int inner = depth + 1;
-            QTimer::singleShot(0, qApp, [this, inner] {
-                if (shownDepth() == inner)
-                    runLevel(inner);
-            });
-            perform(a); // returns once the new window has closed
-            continue;
-        }
-        perform(a);
-        m_model.apply(a);
-        if (a.verb == Verb::Close)
-            return; // the loop this level runs in ends with its window
-    }
-    // Stopping: close this level's window so that its opener's click returns.
-    if (depth > 0 && shownDepth() == depth) {
-        if (QWidget *modal = shell::CurrentModalWindow())
-            modal->close();
-    }
-}
-
-// Waits, as a user would, until the window on top is the active one.
-bool Driver::settle(int depth)
-{
-    QWidget *const expected = depth == 0 ? static_cast<QWidget *>(m_main.get()) : shell::CurrentModalWindow();
-    if (depth > 0 && shownDepth() != depth)
-        return true; // the check reports windows that differ from the model
-    if (QApplication::activeWindow() == expected || QTest::qWaitFor([&] { return QApplication::activeWindow() == expected; }, kSettleMs))
-        return true;
-    fail(u"the window on top never became the active window"_s);
-    return false;
+    if (m_result.failure.failed() || shownDepth() != m_model.depth())
+        return;
+    QWidget *const expected = windowOf(m_model.top());
+    if (!expected)
+        return;
+    if (QApplication::activeWindow() != expected
+        && !QTest::qWaitFor([&] { return QApplication::activeWindow() == expected; }, kSettleMs))
+        fail(FailureKind::NotActive, windowName(m_model.top()), u"the window on top never became the active window"_s);
 }
 
 void Driver::perform(const Action &a)
 {
-    FormWindow *window = windowOf(a.window);
+    QWidget *window = windowOf(a.window);
+    const QString subject = (windowName(a.window) + u' ' + a.control).trimmed();
     if (!window)
-        return fail(u"the window the action belongs to is not open"_s);
+        return fail(FailureKind::Reach, subject, u"the window the action belongs to is not open"_s);
     const QString error = Perform(*window, a, m_model.textOf(a.window, a.control));
     if (!error.isEmpty())
-        fail(error);
+        fail(FailureKind::Reach, subject, error);
 }
 
 void Driver::tallyAction(const Action &a)
@@ -210,36 +222,57 @@ void Driver::tallyAction(const Action &a)
     Tally &t = m_result.tally;
     if (opensWindow(a))
         ++t.windowsOpened;
+    if (a.verb == Verb::Close && a.window != m_model.top())
+        ++t.blockedCloses;
+    if (m_model.endsProgram(a))
+        ++t.programsEnded;
     if (a.verb == Verb::Click && a.window == Window::Main && a.control == u"按钮12")
         ++t.copies;
     if (a.verb == Verb::Edit && a.input == Input::Paste && a.text.size() > 64 * 1024)
         ++t.hugePastes;
 }
 
-void Driver::check()
+// The main window closed with nothing over it: as the program's event loop would end
+// with its last window, the window is destroyed and no window of the program is shown.
+void Driver::checkProgramEnded()
 {
-    if (!m_unchecked)
-        return;
-    const Action &a = m_result.performed[*m_unchecked];
-    m_unchecked.reset();
-    if (m_sinceAction.elapsed() > m_result.tally.slowestMs) {
-        m_result.tally.slowestMs = m_sinceAction.elapsed();
-        m_result.tally.slowest = Describe(a);
+    if (!QTest::qWaitFor([this] { return m_main.isNull(); }, kSettleMs))
+        return fail(FailureKind::ProgramEnd, u"main"_s, u"the main window was not destroyed after it closed"_s);
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            return fail(FailureKind::ProgramEnd, window->objectName(),
+                        u"window \"%1\" is still shown after the main window closed"_s.arg(window->objectName()));
     }
+}
 
+void Driver::check(const Action &a)
+{
+    if (m_result.failure.failed())
+        return;
+    if (!m_main)
+        return fail(FailureKind::Windows, u"main"_s, u"the main window is gone"_s);
+    for (const Window window : {Window::Skill, Window::Note}) {
+        const bool shown = windowOf(window) != nullptr;
+        if (shown != m_model.isOpen(window))
+            return fail(FailureKind::Windows, windowName(window),
+                        u"the %1 window is %2, expected %3"_s.arg(windowName(window), shown ? u"open"_s : u"closed"_s,
+                                                                 shown ? u"closed"_s : u"open"_s));
+    }
     if (shownDepth() != m_model.depth())
-        return fail(u"%1 window(s) open above the main window, expected %2"_s.arg(shownDepth()).arg(m_model.depth()));
+        return fail(FailureKind::Windows, {},
+                    u"%1 window(s) open above the main window, expected %2"_s.arg(shownDepth()).arg(m_model.depth()));
 
-    const QString shown = shownInBox(m_main->control<QPlainTextEdit>(u"编辑框1"));
+    const QString shown = shownInBox(m_main->outputBox());
     m_result.tally.largestOutput = std::max(m_result.tally.largestOutput, shown.size());
     if (a.verb == Verb::Undo) {
         if (shown != m_model.output().text())
             ++m_result.tally.undone;
         if (!m_model.undoneTo(shown))
-            return fail(u"Ctrl+Z left the output box in a state the user's own editing never made: "_s
-                        + difference(m_model.output().text(), shown));
+            return fail(FailureKind::Undo, {},
+                        u"Ctrl+Z left the output box in a state the user's own editing never made: "_s
+                            + difference(m_model.output().text(), shown));
     } else if (shown != m_model.output().text()) {
-        return fail(u"output box: "_s + difference(m_model.output().text(), shown));
+        return fail(FailureKind::OutputBox, {}, u"output box: "_s + difference(m_model.output().text(), shown));
     }
 
     const bool copies = (a.verb == Verb::Click && a.window == Window::Main && a.control == u"按钮12")
@@ -247,32 +280,40 @@ void Driver::check()
     if (copies) {
         const QString copied = QGuiApplication::clipboard()->text();
         if (copied != m_model.clipboard())
-            return fail(u"clipboard: "_s + difference(m_model.clipboard(), copied));
+            return fail(FailureKind::Clipboard, {}, u"clipboard: "_s + difference(m_model.clipboard(), copied));
     }
-    if (FormWindow *top = windowOf(m_model.top()))
+    if (QWidget *top = windowOf(m_model.top()))
         checkControls(*top, m_model.top());
 }
 
 // Every box and list of the window shows what the user put there.
-void Driver::checkControls(FormWindow &window, Window which)
+void Driver::checkControls(QWidget &window, Window which)
 {
     if (which == Window::Note)
         return;
     const int boxes = which == Window::Main ? 8 : 10;
     for (int n = which == Window::Main ? 2 : 1; n <= boxes; ++n) {
         const QString name = numbered(u"编辑框", n);
-        const QString shown = window.control<QLineEdit>(name)->text();
-        if (shown != m_model.textOf(which, name))
-            return fail(name + u": "_s + difference(m_model.textOf(which, name), shown));
+        const QString subject = windowName(which) + u' ' + name;
+        const auto *box = test::control<QLineEdit>(window, name);
+        if (!box)
+            return fail(FailureKind::Control, subject, u"no such box"_s);
+        if (box->text() != m_model.textOf(which, name))
+            return fail(FailureKind::Control, subject, name + u": "_s + difference(m_model.textOf(which, name), box->text()));
     }
     const int lists = which == Window::Main ? 3 : 17;
     for (int n = 1; n <= lists; ++n) {
         const QString name = numbered(u"组合框", n);
-        const auto *list = window.control<QComboBox>(name);
+        const QString subject = windowName(which) + u' ' + name;
+        const auto *list = test::control<QComboBox>(window, name);
+        if (!list)
+            return fail(FailureKind::Control, subject, u"no such list"_s);
         if (list->currentIndex() != m_model.positionOf(which, name))
-            return fail(u"%1 has position %2, expected %3"_s.arg(name).arg(list->currentIndex()).arg(m_model.positionOf(which, name)));
+            return fail(FailureKind::Control, subject,
+                        u"%1 has position %2, expected %3"_s.arg(name).arg(list->currentIndex()).arg(m_model.positionOf(which, name)));
         if (list->currentText() != m_model.textOf(which, name))
-            return fail(name + u" field: "_s + difference(m_model.textOf(which, name), list->currentText()));
+            return fail(FailureKind::Control, subject,
+                        name + u" field: "_s + difference(m_model.textOf(which, name), list->currentText()));
     }
 }
 

@@ -36,6 +36,8 @@ private:
 // What a run went through, to show that it reached the corners it is meant to reach.
 struct Tally {
     qsizetype windowsOpened = 0;
+    qsizetype blockedCloses = 0; // close boxes of windows under a modal window
+    qsizetype programsEnded = 0; // the main window closed with nothing over it
     qsizetype copies = 0;
     qsizetype hugePastes = 0;   // values of more than 64 Ki characters
     qsizetype undone = 0;       // Ctrl+Z that took some of the user's typing back
@@ -44,14 +46,41 @@ struct Tally {
     QString slowest;
 };
 
+// How the windows differed from the model, or what kept the user from going on.
+enum class FailureKind {
+    None,
+    LeftOpen,      // a window of an earlier run was still open
+    NotActive,     // the window on top never became the active window
+    Reach,         // the action could not be done (no such control, no focus, no list)
+    Windows,       // the open windows differ from the model's
+    ProgramEnd,    // closing the main window did not end the program
+    OutputBox,
+    Undo,          // Ctrl+Z left a text the user's own editing never made
+    Clipboard,
+    Control,       // a box's text, or a list's choice or field
+};
+
+struct Failure {
+    FailureKind kind = FailureKind::None;
+    QString subject; // the window and control it concerns, where it concerns one
+    QString message;
+
+    bool failed() const { return kind != FailureKind::None; }
+    // Two failures are the same fault when they are of one kind, about one thing; their
+    // messages (the texts compared) may differ.
+    bool sameKindAs(const Failure &other) const { return kind == other.kind && subject == other.subject; }
+};
+
 struct RunResult {
     QList<Action> performed;
     Tally tally;
-    QString failure;         // empty when the windows always matched the model
+    Failure failure;         // none when the windows always matched the model
     qsizetype failedAt = -1; // the action after which they did not
 };
 
-// Opens a fresh main window, runs every action the source gives, closes what is open.
+// Opens a fresh main window wired as the program wires it, runs every action the source
+// gives (when one closes the main window, as the program would end, a fresh main window
+// takes its place), then destroys what is open.
 RunResult RunRandomUser(ActionSource &source);
 
 } // namespace model

@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace model;
@@ -109,6 +111,45 @@ Action click(Window window, const QString &button)
     return a;
 }
 
+Action closeBox(Window window)
+{
+    Action a;
+    a.verb = Verb::Close;
+    a.window = window;
+    a.key = Qt::Key_unknown;
+    return a;
+}
+
+Action escape(Window window)
+{
+    Action a = closeBox(window);
+    a.key = Qt::Key_Escape;
+    return a;
+}
+
+// A replay that needs no window: each action is "performed" in turn until rule, given
+// the actions so far, names a failure.
+Replay fakeReplay(const std::function<Failure(const QList<Action> &performed)> &rule)
+{
+    return [rule](const QList<Action> &actions) {
+        RunResult run;
+        for (const Action &action : actions) {
+            run.performed.append(action);
+            run.failure = rule(run.performed);
+            if (run.failure.failed()) {
+                run.failedAt = run.performed.size() - 1;
+                break;
+            }
+        }
+        return run;
+    };
+}
+
+bool holds(const QList<Action> &actions, const QString &control)
+{
+    return std::any_of(actions.begin(), actions.end(), [&](const Action &a) { return a.control == control; });
+}
+
 } // namespace
 
 class RandomUserTest : public QObject
@@ -118,6 +159,11 @@ private Q_SLOTS:
     void initTestCase();
     void modelWritesTheDocumentedExamples_data();
     void modelWritesTheDocumentedExamples();
+    void modelClosesOnlyTheWindowOnTop_data();
+    void modelClosesOnlyTheWindowOnTop();
+    void shrinkingKeepsTheKindOfFailure();
+    void shrinkingCutsTextsBetweenCharacters_data();
+    void shrinkingCutsTextsBetweenCharacters();
     void windowsMatchTheModel_data();
     void windowsMatchTheModel();
 };
@@ -172,6 +218,9 @@ void RandomUserTest::modelWritesTheDocumentedExamples_data()
                          pick(s, u"组合框12"_s, 0), pick(s, u"组合框10"_s, 0), edit(s, u"编辑框6"_s, u"5"_s),
                          edit(s, u"编辑框7"_s, u"3"_s), compose}
         << u"  - skill{s=Fireball} @PlayersNearOrigin{r=5} @EntitiesNearOrigin{r=3}"_s;
+    QTest::newRow("lore, one entry a line")
+        << QList<Action>{edit(m, u"编辑框5"_s, u"Bob's blade\r\n\r\nsecond\r\n"_s), click(m, u"按钮2"_s), click(m, u"按钮3"_s)}
+        << u"  Lore:\r\n  - 'Bob''s blade'\r\n  - ''\r\n  - 'second'\r\n"_s;
 }
 
 void RandomUserTest::modelWritesTheDocumentedExamples()
@@ -184,6 +233,120 @@ void RandomUserTest::modelWritesTheDocumentedExamples()
         app.apply(action);
     }
     QCOMPARE(WithCrLf(app.output().text()), output);
+}
+
+// A window under a modal one refuses to close; the window on top closes; the main window
+// with nothing over it ends the program, and the next program starts from nothing.
+void RandomUserTest::modelClosesOnlyTheWindowOnTop_data()
+{
+    QTest::addColumn<QList<Action>>("actions");
+    QTest::addColumn<Window>("top");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("clipboard");
+    const Window m = Window::Main;
+    const Window s = Window::Skill;
+    const Window n = Window::Note;
+    const Action header = click(m, u"按钮1"_s);
+    const Action copy = click(m, u"按钮12"_s);
+    const Action open = click(m, u"按钮10"_s);
+    const Action note = click(s, u"按钮1"_s);
+    const QString item = u"x: \r\n  Id: \r\n  Display: ''\r\n"_s;
+    const QString emptyItem = u": \r\n  Id: \r\n  Display: ''\r\n"_s;
+    QTest::newRow("main under the skill window")
+        << QList<Action>{edit(m, u"编辑框2"_s, u"x"_s), header, open, closeBox(m)} << s << item << u"x"_s;
+    QTest::newRow("both windows under the note window")
+        << QList<Action>{edit(m, u"编辑框2"_s, u"x"_s), header, open, note, closeBox(m), closeBox(s)} << n << item << u"x"_s;
+    QTest::newRow("the windows on top, one after another")
+        << QList<Action>{edit(m, u"编辑框2"_s, u"x"_s), header, open, note, escape(n), closeBox(s)} << m << item << u"x"_s;
+    QTest::newRow("the main window ends the program")
+        << QList<Action>{edit(m, u"编辑框2"_s, u"x"_s), header, copy, open, escape(s), closeBox(m), header}
+        << m << emptyItem << QString();
+    QTest::newRow("Esc in the main window ends it too")
+        << QList<Action>{edit(m, u"编辑框2"_s, u"x"_s), copy, escape(m), header} << m << emptyItem << QString();
+}
+
+void RandomUserTest::modelClosesOnlyTheWindowOnTop()
+{
+    QFETCH(QList<Action>, actions);
+    QFETCH(Window, top);
+    QFETCH(QString, output);
+    QFETCH(QString, clipboard);
+    AppModel app;
+    for (const Action &action : actions) {
+        QVERIFY2(app.applies(action), qPrintable(Describe(action)));
+        app.apply(action);
+    }
+    QCOMPARE(app.top(), top);
+    QCOMPARE(WithCrLf(app.output().text()), output);
+    QCOMPARE(app.clipboard(), clipboard);
+    // Esc reaches the window on top alone; every open window offers its close box.
+    for (const Window window : {Window::Main, Window::Skill, Window::Note}) {
+        QCOMPARE(app.applies(escape(window)), window == top);
+        QCOMPARE(app.applies(closeBox(window)), app.isOpen(window));
+    }
+}
+
+// While shrinking, a shorter list that fails in another way is not the fault found: here
+// leaving out 编辑框2 turns the output box's failure into a clipboard failure.
+void RandomUserTest::shrinkingKeepsTheKindOfFailure()
+{
+    const Window m = Window::Main;
+    const Failure outputFault{FailureKind::OutputBox, {}, u"output box"_s};
+    const Replay replay = fakeReplay([&](const QList<Action> &done) {
+        if (holds(done, u"编辑框2"_s) && holds(done, u"编辑框3"_s))
+            return outputFault;
+        if (holds(done, u"编辑框3"_s))
+            return Failure{FailureKind::Clipboard, {}, u"clipboard"_s};
+        return Failure{};
+    });
+    const QList<Action> failing{click(m, u"按钮1"_s), edit(m, u"编辑框2"_s, u"a"_s), click(m, u"按钮2"_s),
+                                edit(m, u"编辑框3"_s, u"b"_s)};
+
+    const Shrunk shrunk = ShrinkFailure(failing, outputFault, QDeadlineTimer::Forever, replay);
+    QVERIFY(shrunk.reproduced);
+    QCOMPARE(shrunk.failure.kind, FailureKind::OutputBox);
+    QCOMPARE(shrunk.actions.size(), 2);
+    QCOMPARE(shrunk.actions[0].control, u"编辑框2"_s);
+    QCOMPARE(shrunk.actions[1].control, u"编辑框3"_s);
+
+    // A replay that fails only in another way does not reproduce the failure.
+    const Failure controlFault{FailureKind::Control, u"main 编辑框3"_s, u"编辑框3"_s};
+    const Shrunk other = ShrinkFailure(failing, controlFault, QDeadlineTimer::Forever, replay);
+    QVERIFY(!other.reproduced);
+    QCOMPARE(other.replayedAs.kind, FailureKind::OutputBox);
+    QCOMPARE(other.actions, failing);
+}
+
+// Halving a text never leaves half a surrogate pair: the replay would type a character
+// no user can type, and a lone surrogate may fail in a way of its own.
+void RandomUserTest::shrinkingCutsTextsBetweenCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("needed");
+    QTest::addColumn<QString>("shrunk");
+    QTest::newRow("emoji among ASCII") << u"ab\U0001F642cd"_s << u"\U0001F642"_s << u"\U0001F642"_s;
+    QTest::newRow("emoji only") << u"\U0001F642\U0001F642\U0001F642"_s << u"\U0001F642"_s << u"\U0001F642"_s;
+    QTest::newRow("two Chinese beyond the BMP") << u"x\U00020000y\U00020001"_s << u"\U00020001"_s << u"\U00020001"_s;
+}
+
+void RandomUserTest::shrinkingCutsTextsBetweenCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, needed);
+    QFETCH(QString, shrunk);
+    QStringList tried;
+    const Failure fault{FailureKind::OutputBox, {}, u"output box"_s};
+    const Replay replay = fakeReplay([&](const QList<Action> &done) {
+        tried.append(done.last().text);
+        return done.last().text.contains(needed) ? fault : Failure{};
+    });
+
+    const Shrunk result = ShrinkFailure({edit(Window::Main, u"编辑框1"_s, text)}, fault, QDeadlineTimer::Forever, replay);
+    QVERIFY(result.reproduced);
+    for (const QString &candidate : std::as_const(tried))
+        QVERIFY2(candidate.isValidUtf16(), qPrintable(Escaped(candidate)));
+    QCOMPARE(result.actions.size(), 1);
+    QCOMPARE(result.actions[0].text, shrunk);
 }
 
 void RandomUserTest::windowsMatchTheModel_data()
@@ -202,24 +365,27 @@ void RandomUserTest::windowsMatchTheModel()
     clock.start();
     const RunResult run = RunRandomUser(source);
     const Tally &t = run.tally;
-    qInfo("seed %llu: %lld actions in %.1f s; %lld windows opened, %lld copies, %lld huge pastes, "
-          "%lld Ctrl+Z that undid typing, largest output %lld characters; slowest action %lld ms: %s",
+    qInfo("seed %llu: %lld actions in %.1f s; %lld windows opened, %lld close boxes of blocked windows, "
+          "%lld program ends, %lld copies, %lld huge pastes, %lld Ctrl+Z that undid typing, largest output "
+          "%lld characters; slowest action %lld ms: %s",
           seed, qlonglong(run.performed.size()), clock.elapsed() / 1000.0, qlonglong(t.windowsOpened),
-          qlonglong(t.copies), qlonglong(t.hugePastes), qlonglong(t.undone), qlonglong(t.largestOutput),
-          qlonglong(t.slowestMs), qPrintable(t.slowest));
-    if (run.failure.isEmpty())
+          qlonglong(t.blockedCloses), qlonglong(t.programsEnded), qlonglong(t.copies), qlonglong(t.hugePastes),
+          qlonglong(t.undone), qlonglong(t.largestOutput), qlonglong(t.slowestMs), qPrintable(t.slowest));
+    if (!run.failure.failed())
         return;
 
-    QString report = u"seed %1, after action %2 of %3: %4\n"_s.arg(seed).arg(run.failedAt + 1).arg(actions).arg(run.failure);
+    QString report = u"seed %1, after action %2 of %3: %4\n"_s.arg(seed).arg(run.failedAt + 1).arg(actions).arg(run.failure.message);
     const int seconds = qEnvironmentVariableIsSet("OSTRAVANE_SHRINK_SECONDS")
         ? qEnvironmentVariableIntValue("OSTRAVANE_SHRINK_SECONDS") : 300;
-    const Shrunk shrunk = ShrinkFailure(run.performed.mid(0, run.failedAt + 1), QDeadlineTimer(seconds * 1000));
+    const Shrunk shrunk = ShrinkFailure(run.performed.mid(0, run.failedAt + 1), run.failure, QDeadlineTimer(seconds * 1000));
     if (!shrunk.reproduced) {
-        report += u"the same actions replayed did not fail again\n"_s;
+        report += shrunk.replayedAs.failed()
+            ? u"the same actions replayed failed another way: %1\n"_s.arg(shrunk.replayedAs.message)
+            : u"the same actions replayed did not fail again\n"_s;
     } else {
         report += u"shortest failing list found (%1 actions, %2 replays): %3\n"_s.arg(shrunk.actions.size())
                       .arg(shrunk.replays)
-                      .arg(shrunk.failure);
+                      .arg(shrunk.failure.message);
         for (qsizetype i = 0; i < shrunk.actions.size(); ++i)
             report += u"  %1. %2\n"_s.arg(i + 1).arg(Describe(shrunk.actions[i]));
     }

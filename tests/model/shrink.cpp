@@ -1,23 +1,45 @@
 #include "model/shrink.h"
 
-#include "model/random_user.h"
-
 namespace model {
 
 namespace {
 
+// True when a character starts at index i of text, not between the two halves of a
+// surrogate pair.
+bool startsCharacter(const QString &text, qsizetype i)
+{
+    return i == 0 || !(text[i - 1].isHighSurrogate() && text[i].isLowSurrogate());
+}
+
+// The UTF-16 index where the text's second half of characters starts, or 0 when it holds
+// one character or none: a surrogate pair counts as one character.
+qsizetype middleBoundary(const QString &text)
+{
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        characters += startsCharacter(text, i) ? 1 : 0;
+    if (characters < 2)
+        return 0;
+    for (qsizetype i = 0, seen = 0; i < text.size(); ++i) {
+        if (startsCharacter(text, i) && seen++ == characters / 2)
+            return i;
+    }
+    return 0;
+}
+
 class Shrinker
 {
 public:
-    explicit Shrinker(QDeadlineTimer deadline) : m_deadline(deadline) {}
+    Shrinker(const Failure &target, QDeadlineTimer deadline, const Replay &replay)
+        : m_target(target), m_deadline(deadline), m_replay(replay) {}
 
-    // Replays the actions; when they fail, keeps what ran up to the failure.
+    // Replays the actions; when they fail the same way, keeps what ran up to the failure.
     bool fails(const QList<Action> &actions)
     {
-        ReplaySource source(actions);
-        const RunResult run = RunRandomUser(source);
+        const RunResult run = m_replay(actions);
         ++m_result.replays;
-        if (run.failure.isEmpty())
+        m_lastFailure = run.failure;
+        if (!run.failure.failed() || !run.failure.sameKindAs(m_target))
             return false;
         m_result.actions = run.performed.mid(0, run.failedAt + 1);
         m_result.failure = run.failure;
@@ -47,10 +69,13 @@ public:
     {
         for (qsizetype i = 0; i < m_result.actions.size() && !m_deadline.hasExpired(); ++i) {
             bool shorter = true;
-            while (shorter && m_result.actions[i].text.size() > 1 && !m_deadline.hasExpired()) {
+            while (shorter && !m_deadline.hasExpired()) {
                 shorter = false;
                 const QString text = m_result.actions[i].text;
-                for (const QString &half : {text.first(text.size() / 2), text.sliced(text.size() / 2)}) {
+                const qsizetype middle = middleBoundary(text);
+                if (middle == 0)
+                    break;
+                for (const QString &half : {text.first(middle), text.sliced(middle)}) {
                     QList<Action> candidate = m_result.actions;
                     candidate[i].text = half;
                     if (fails(candidate)) {
@@ -63,20 +88,32 @@ public:
     }
 
     Shrunk m_result;
+    Failure m_lastFailure;
 
 private:
+    Failure m_target;
     QDeadlineTimer m_deadline;
+    const Replay &m_replay;
 };
 
 } // namespace
 
-Shrunk ShrinkFailure(const QList<Action> &failing, QDeadlineTimer deadline)
+RunResult ReplayInWindows(const QList<Action> &actions)
 {
-    Shrinker shrinker(deadline);
+    ReplaySource source(actions);
+    return RunRandomUser(source);
+}
+
+Shrunk ShrinkFailure(const QList<Action> &failing, const Failure &failure, QDeadlineTimer deadline, const Replay &replay)
+{
+    Shrinker shrinker(failure, deadline, replay);
     shrinker.m_result.actions = failing;
+    shrinker.m_result.failure = failure;
     shrinker.m_result.reproduced = shrinker.fails(failing);
-    if (!shrinker.m_result.reproduced)
+    if (!shrinker.m_result.reproduced) {
+        shrinker.m_result.replayedAs = shrinker.m_lastFailure;
         return shrinker.m_result;
+    }
     shrinker.dropActions();
     shrinker.shortenTexts();
     shrinker.dropActions();
