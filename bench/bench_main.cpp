@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QWindow>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -21,10 +20,6 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     item_editor::MainWindow window;
-    if (!window.isBuilt()) {
-        std::fputs("the main window could not be built\n", stderr);
-        return 1;
-    }
     window.show();
     QElapsedTimer waited;
     waited.start();
@@ -34,7 +29,7 @@ int main(int argc, char *argv[])
     benchmark::AddCustomContext("qt_version", qVersion());
     benchmark::AddCustomContext("qt_platform", QGuiApplication::platformName().toStdString());
     benchmark::AddCustomContext("appended_fragment_chars", std::to_string(bench::AppendedFragment().size()));
-    bench::RegisterOutputBoxBenchmarks();
+    bench::RegisterOutputBoxBenchmarks(window.outputBox());
     bench::RegisterJoinBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

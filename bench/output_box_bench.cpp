@@ -18,9 +18,11 @@ namespace {
 constexpr qsizetype kAppendSizes[] = {10 * kKB, kMB, 10 * kMB, 50 * kMB};
 constexpr qsizetype kReadSizes[] = {kMB, 10 * kMB, 50 * kMB};
 
+QPlainTextEdit *g_box = nullptr;
+
 QPlainTextEdit *box()
 {
-    return shell::OutputBox();
+    return g_box;
 }
 
 // Lets the box lay out, scroll and paint what changed, as the event loop would after a click.
@@ -38,7 +40,7 @@ void fillBox(qsizetype size)
     const int count = box()->document()->characterCount();
     if (size == filledSize && count - filledCount <= filledCount / 100)
         return;
-    shell::SetOutput(TypicalItemText(size));
+    shell::SetOutput(box(), TypicalItemText(size));
     settle();
     filledSize = size;
     filledCount = box()->document()->characterCount();
@@ -86,7 +88,7 @@ void copyRun(benchmark::State &state, qsizetype size)
 {
     fillBox(size);
     for (auto _ : state) {
-        shell::CopyOutput();
+        shell::CopyOutput(box());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
@@ -105,12 +107,15 @@ benchmark::internal::Benchmark *timed(benchmark::internal::Benchmark *b)
 
 } // namespace
 
-void RegisterOutputBoxBenchmarks()
+void RegisterOutputBoxBenchmarks(QPlainTextEdit *outputBox)
 {
+    g_box = outputBox;
     // Fixed iteration counts keep the box's growth small: 200 appends add 12 KB.
     for (qsizetype size : kAppendSizes) {
         timed(benchmark::RegisterBenchmark(name("append/program", size).c_str(),
-            [size](benchmark::State &state) { appendRun(state, size, shell::AppendOutput); }))
+            [size](benchmark::State &state) {
+                appendRun(state, size, [](const QString &text) { shell::AppendOutput(box(), text); });
+            }))
             ->Iterations(200);
         timed(benchmark::RegisterBenchmark(name("append/read_whole", size).c_str(),
             [size](benchmark::State &state) { appendRun(state, size, readWholeAppend); }))

@@ -5,6 +5,7 @@
 #include "item_editor/main_window.h"
 #include "shell/fatal.h"
 #include "shell/output_box.h"
+#include "wiring.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,24 +78,25 @@ void recordMemory(ChildReport &report)
 item_editor::MainWindow *createMainWindow()
 {
     QApplication::setApplicationName(QStringLiteral("ostravane-editor"));
-    auto *window = new item_editor::MainWindow;
-    if (!window->isBuilt())
-        shell::FailFatally(shell::FatalFailure::MainWindowNotCreated);
+    auto *window = shell::CreateMainWindowOrFail([] { return new item_editor::MainWindow; });
     window->setAttribute(Qt::WA_DeleteOnClose);
+    WireWindows(window);
     return window;
 }
 
-// A stock Qt widget of the form's kind, with its text, items and font.
+// A stock Qt widget of the control's kind, with its text, items, font and place. The
+// table's notes name a font ("bold 14 px") and word wrapping where the control has them.
 QWidget *stockControl(const QJsonObject &control, QWidget *parent)
 {
     const QString kind = control.value(u"kind").toString();
     const QString text = control.value(u"text").toString();
+    const QString notes = control.value(u"notes").toString();
     QWidget *widget = nullptr;
     if (kind == u"push button") {
         widget = new QPushButton(text, parent);
     } else if (kind == u"label") {
         auto *label = new QLabel(text, parent);
-        label->setWordWrap(control.value(u"wrap").toBool());
+        label->setWordWrap(notes.contains(u"word wrap"));
         widget = label;
     } else if (kind == u"edit box") {
         widget = new QLineEdit(parent);
@@ -109,15 +111,17 @@ QWidget *stockControl(const QJsonObject &control, QWidget *parent)
     } else {
         widget = new QGroupBox(text, parent);
     }
-    const QString font = control.value(u"font").toString();
-    if (!font.isEmpty()) {
-        QFont chosen = widget->font();
-        chosen.setPixelSize(font.section(u' ', 1, 1).toInt());
-        chosen.setBold(font.startsWith(u"bold"));
-        widget->setFont(chosen);
+    for (QStringView note : QStringView(notes).split(u"; ")) {
+        const bool bold = note.startsWith(u"bold ");
+        if ((bold || note.startsWith(u"regular ")) && note.endsWith(u" px")) {
+            QFont chosen = widget->font();
+            chosen.setPixelSize(note.split(u' ').at(1).toInt());
+            chosen.setBold(bold);
+            widget->setFont(chosen);
+        }
     }
-    const QJsonArray geometry = control.value(u"geometry").toArray();
-    widget->setGeometry(geometry[0].toInt(), geometry[1].toInt(), geometry[2].toInt(), geometry[3].toInt());
+    widget->setGeometry(control.value(u"left").toInt(), control.value(u"top").toInt(), control.value(u"width").toInt(),
+                        control.value(u"height").toInt());
     return widget;
 }
 
@@ -177,12 +181,13 @@ ChildReport RunBareWindow(int argc, char *argv[], long long enteredNs, QSize siz
 ChildReport RunQtControlsWindow(int argc, char *argv[], long long enteredNs, QSize size)
 {
     return measure(argc, argv, enteredNs, [size]() -> std::unique_ptr<QWidget> {
-        QFile file(QStringLiteral(":/forms/main.json"));
+        QFile file(QStringLiteral(":/bench/forms.json"));
         if (!file.open(QIODevice::ReadOnly))
             return nullptr;
         auto window = std::make_unique<QWidget>();
         window->resize(size);
-        const QJsonObject form = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonObject form = QJsonDocument::fromJson(file.readAll()).object().value(u"main").toObject();
+        // In the table, a group box comes before the controls it holds.
         QHash<QString, QWidget *> groups;
         for (const QJsonValue &value : form.value(u"controls").toArray()) {
             const QJsonObject control = value.toObject();
@@ -195,13 +200,19 @@ ChildReport RunQtControlsWindow(int argc, char *argv[], long long enteredNs, QSi
 
 ChildReport RunMainWindowWithOutput(int argc, char *argv[], long long enteredNs, qsizetype outputSize)
 {
+    QPlainTextEdit *box = nullptr;
     return measure(
-        argc, argv, enteredNs, [] { return std::unique_ptr<QWidget>(createMainWindow()); },
-        [outputSize] {
+        argc, argv, enteredNs,
+        [&box] {
+            item_editor::MainWindow *window = createMainWindow();
+            box = window->outputBox();
+            return std::unique_ptr<QWidget>(window);
+        },
+        [&box, outputSize] {
             // Filled at once, then one click's append. The generated text is gone before
             // memory is read: in a user's session the text lives only in the box.
-            shell::SetOutput(TypicalItemText(outputSize));
-            shell::AppendOutput(AppendedFragment());
+            shell::SetOutput(box, TypicalItemText(outputSize));
+            shell::AppendOutput(box, AppendedFragment());
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::processEvents();
         });

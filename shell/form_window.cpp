@@ -66,7 +66,10 @@ private:
         const QRect available = m_window->screen()->availableGeometry();
         const int x = available.x() + (available.width() - outer.width()) / 2;
         const int y = available.y() + (available.height() - outer.height()) / 2;
-        m_window->move(std::max(x, available.x()), std::max(y, available.y()));
+        // Placed by its client area: move() places the frame through an offset that Qt may
+        // not have learnt yet right after the first expose.
+        const QPoint frameTopLeft(std::max(x, available.x()), std::max(y, available.y()));
+        m_window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), client));
     }
 
     QWidget *m_window;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Where the desktop runs a clipboard manager, the text copied last can still be pasted
 # after the editor has ended: Qt hands the clipboard over to the manager as it exits.
-# Usage: clipboard_handover.sh EDITOR FORMS_DIR CLIPBOARD_MANAGER
+# Usage: clipboard_handover.sh EDITOR FORMS_TABLE CLIPBOARD_MANAGER
 EDITOR=$1 FORMS=$2 MANAGER=$3
 source "$(dirname "$0")/lib.sh"
 

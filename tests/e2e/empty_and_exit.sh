@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # 一键复制 on an empty output box replaces whatever the clipboard held with an empty
-# text, also after 清空; Esc with the focus in the output box ends the editor with exit
-# code 0. With no clipboard manager on the desktop (none runs here), the text copied
-# last is gone with the editor: nobody holds the clipboard any more.
-# Usage: empty_and_exit.sh EDITOR FORMS_DIR
+# text, also after 清空: the editor owns the clipboard and serves no bytes. Esc with the
+# focus in the output box ends the editor with exit code 0. With no clipboard manager on
+# the desktop (none runs here), the text copied last is gone with the editor: nobody
+# owns the clipboard any more.
+# Usage: empty_and_exit.sh EDITOR FORMS_TABLE
 EDITOR=$1 FORMS=$2
 source "$(dirname "$0")/lib.sh"
 
@@ -33,7 +34,5 @@ click main 按钮12
 expect_clipboard "  Skills:"$'\r\n'
 click main 编辑框1
 expect_exit_on_esc
-if read_clipboard >"$work/after" 2>"$work/after.err"; then
-  fail "with no clipboard manager, expected nobody to hold the clipboard after exit; xclip read $(wc -c <"$work/after") bytes"
-fi
-note "with no clipboard manager the copied text left with the editor ($(head -n1 "$work/after.err"))"
+expect_no_clipboard_owner
+note "with no clipboard manager the copied text left with the editor: nobody owns the clipboard"

@@ -2,7 +2,7 @@
 # At a device pixel ratio of 2 (QT_SCALE_FACTOR=2) every window keeps its form's layout in
 # device-independent pixels: twice the size in device pixels, centred, and each control
 # twice as far from its window's corner, where a click finds it.
-# Usage: hidpi.sh EDITOR FORMS_DIR
+# Usage: hidpi.sh EDITOR FORMS_TABLE
 EDITOR=$1 FORMS=$2
 source "$(dirname "$0")/lib.sh"
 

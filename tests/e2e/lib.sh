@@ -3,10 +3,14 @@
 # outside with xdotool (clicks at the controls' places, typing, pasting, picking list
 # items); the clipboard is read from another process with xclip.
 #
-# A test script sets EDITOR (the built program) and FORMS (resources/forms) before
-# sourcing this file. Every wait is bounded; a failure prints what was expected and what
-# came, the editor's own output, and saves a screenshot of the whole screen next to the
-# test's log. Everything started here is ended by process id when the script ends.
+# A test script sets EDITOR (the built program) and FORMS (tests/data/forms.json, the table
+# of every window's title, outer size and controls' places) before sourcing this file.
+# Every wait is bounded; a failure prints what was expected and what came, the editor's
+# own output, and saves a screenshot of the whole screen next to the test's log.
+# Everything started here is ended by process id when the script ends.
+#
+# The X server runs no window manager unless the test starts one (start_wm): windows then
+# have no frame, and nobody gives a window the input focus but the test itself.
 
 set -euo pipefail
 
@@ -18,6 +22,7 @@ test_name=$(basename "$0" .sh)
 work=$(mktemp -d "${TMPDIR:-/tmp}/ostravane-e2e.XXXXXX")
 scale=1          # device pixels per form pixel; 2 under QT_SCALE_FACTOR=2
 xvfb_pid=""
+wm_pid=""
 editor_pid=""
 helper_pids=()
 declare -A window  # main, skill, note: X window ids of the open windows
@@ -25,13 +30,13 @@ declare -A window  # main, skill, note: X window ids of the open windows
 note() { printf '%s: %s\n' "$test_name" "$*"; }
 fail() { printf '%s: FAIL: %s\n' "$test_name" "$*" >&2; exit 1; }
 
-# The ids of processes this script started, children before the X server they use.
+# The ids of processes this script started, clients before the X server they use.
 stop_all() {
   local pid
-  for pid in "${helper_pids[@]}" $editor_pid $xvfb_pid; do
+  for pid in "${helper_pids[@]}" $editor_pid $wm_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
   done
-  for pid in "${helper_pids[@]}" $editor_pid $xvfb_pid; do
+  for pid in "${helper_pids[@]}" $editor_pid $wm_pid $xvfb_pid; do
     wait "$pid" 2>/dev/null || true
   done
 }
@@ -44,6 +49,10 @@ on_exit() {
     if [ -s "$work/editor.log" ]; then
       note "the editor's output:"
       sed 's/^/    /' "$work/editor.log"
+    fi
+    if [ -s "$work/openbox.log" ]; then
+      note "the window manager's output:"
+      sed 's/^/    /' "$work/openbox.log"
     fi
   fi
   stop_all
@@ -101,6 +110,74 @@ start_x() {
   fail "no X server could be started on any display from :100 to :299"
 }
 
+# Starts openbox on the X server, as a desktop's window manager: it frames the windows,
+# gives the focus to a new window and to a clicked one, and passes on close, activate
+# and move requests (wm_close, wm_activate, wm_move). The given pixels at the top of
+# the screen are kept free of windows, as a panel keeps them: the screen's available
+# area (_NET_WORKAREA) starts below them. Its files stay in the test's own directory.
+start_wm() {
+  local top=${1:-0}
+  command -v openbox >/dev/null || fail "openbox is missing (scripts/setup installs it)"
+  command -v wmctrl >/dev/null || fail "wmctrl is missing (scripts/setup installs it)"
+  mkdir -p "$work/wm/config" "$work/wm/cache" "$work/wm/data"
+  cat >"$work/openbox.xml" <<CONFIG
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <theme>
+    <name>Clearlooks</name><titleLayout>NLIMC</titleLayout><animateIconify>no</animateIconify>
+    <font place="ActiveWindow"><name>sans</name><size>8</size><weight>bold</weight></font>
+    <font place="InactiveWindow"><name>sans</name><size>8</size><weight>bold</weight></font>
+  </theme>
+  <desktops><number>1</number><popupTime>0</popupTime></desktops>
+  <margins><top>$top</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+CONFIG
+  HOME="$work/wm" XDG_CONFIG_HOME="$work/wm/config" XDG_CACHE_HOME="$work/wm/cache" \
+    XDG_DATA_HOME="$work/wm/data" openbox --sm-disable --config-file "$work/openbox.xml" \
+    >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wm_ready() {
+    running "$wm_pid" || fail "openbox ended at its start"
+    wmctrl -m >/dev/null 2>&1 && [[ $(xprop -root _NET_WORKAREA) == *=* ]]
+  }
+  wait_until 10 "openbox to manage the screen" wm_ready
+  note "openbox manages the screen; available area $(available_area | tr ' ' ,)"
+}
+
+# Asks the window manager to close the window, as its close button does: the request
+# (_NET_CLOSE_WINDOW) goes to openbox, which sends the window WM_DELETE_WINDOW. The
+# editor receives these in the order they were made: once a window has closed, every
+# earlier request has been handled.
+wm_close() { timeout 10 wmctrl -i -c "${window[$1]}" || fail "wmctrl could not ask the $1 window to close"; }
+
+# Asks the window manager to activate the X window, as a click on its taskbar entry does.
+wm_activate() { timeout 10 wmctrl -i -a "$1" || fail "wmctrl could not activate the window $1"; }
+
+# Asks the window manager to move the window's frame to the given place on the screen.
+wm_move() {
+  local form=$1 to="$2 $3"
+  timeout 10 wmctrl -i -r "${window[$form]}" -e "1,$2,$3,-1,-1" || fail "wmctrl could not move the $form window"
+  moved() { local fx fy; read -r fx fy _ _ <<<"$(outer_geometry "${window[$form]}")"; [ "$fx $fy" = "$to" ]; }
+  wait_until 5 "the $form window to move to ${to/ /,}" moved
+}
+
+# The X window the window manager calls active (_NET_ACTIVE_WINDOW), as a decimal id.
+active_window() {
+  local id
+  id=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-fA-F]*\).*/\1/p')
+  echo $((${id:-0}))
+}
+
 # Starts the editor with the real X11 platform; extra NAME=VALUE arguments go into its
 # environment. Returns once its main window is on the screen.
 start_editor() {
@@ -109,8 +186,8 @@ start_editor() {
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$@" "$EDITOR" >"$work/editor.log" 2>&1 &
   editor_pid=$!
   wait_for_window main
-  # The first window gets the focus from the window manager, which Xvfb lacks: do its part.
-  xdo windowfocus --sync "${window[main]}"
+  # The first window gets the focus from the window manager; without one, do its part.
+  [ -n "$wm_pid" ] || xdo windowfocus --sync "${window[main]}"
   wait_for_focus main
 }
 
@@ -171,19 +248,54 @@ geometry() {
     /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
-# The window's outer size is its form's, in device-independent pixels, and it stands
-# centred on the whole screen (halves rounded down, in device-independent pixels too).
+# "left top width height" of the window with the frame a window manager put around it
+# (_NET_FRAME_EXTENTS: left, right, top, bottom); of the window itself when it has none.
+outer_geometry() {
+  local x y w h l=0 r=0 t=0 b=0 extents
+  read -r x y w h <<<"$(geometry "$1")"
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+  [ -z "$extents" ] || read -r l r t b <<<"$extents"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# "left top width height" of the screen's available area: _NET_WORKAREA where a window
+# manager sets it, otherwise the whole screen.
+available_area() {
+  local area
+  area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ,)
+  if [ -n "$area" ]; then
+    echo "$area"
+  else
+    echo "0 0 $(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')"
+  fi
+}
+
+# The window's outer size, frame included, is its form's in device-independent pixels,
+# and it stands centred on the available area (halves rounded toward zero, in
+# device-independent pixels too), yet never above or left of that area: a window taller
+# than the area keeps its title bar on the screen. The program places the window once
+# its frame is known, so the place is awaited.
 expect_window_place() {
-  local form=$1 outer screen x y w h
-  outer=$(jq -r '.outer_size | "\(.[0]) \(.[1])"' "$FORMS/$form.json")
-  screen=$(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')
-  read -r x y w h <<<"$(geometry "${window[$form]}")"
-  local ow oh sw sh
-  read -r ow oh <<<"$outer"
-  read -r sw sh <<<"$screen"
-  local expected="$((scale * ow))x$((scale * oh)) at $((scale * ((sw / scale - ow) / 2))),$((scale * ((sh / scale - oh) / 2)))"
-  local actual="${w}x${h} at $x,$y"
-  [ "$actual" = "$expected" ] || fail "the $form window: expected $expected, xwininfo reads $actual"
+  local form=$1 ow oh ax ay aw ah
+  read -r ow oh <<<"$(jq -r --arg form "$form" '.[$form].outer_size | "\(.[0]) \(.[1])"' "$FORMS")"
+  read -r ax ay aw ah <<<"$(available_area)"
+  ax=$((ax / scale)) ay=$((ay / scale)) aw=$((aw / scale)) ah=$((ah / scale))
+  local x=$((ax + (aw - ow) / 2)) y=$((ay + (ah - oh) / 2))
+  [ "$x" -ge "$ax" ] || x=$ax
+  [ "$y" -ge "$ay" ] || y=$ay
+  local expected="$((scale * ow))x$((scale * oh)) at $((scale * x)),$((scale * y))" actual
+  placed() {
+    local gx gy gw gh
+    read -r gx gy gw gh <<<"$(outer_geometry "${window[$form]}")"
+    actual="${gw}x${gh} at $gx,$gy"
+    [ "$actual" = "$expected" ]
+  }
+  local tries=100
+  until placed; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "the $form window: expected $expected, the screen shows $actual"
+    sleep 0.05
+  done
   note "the $form window is $actual"
 }
 
@@ -196,18 +308,18 @@ expect_icon() {
 }
 
 # "left top width height items" of a control in its window's client area, in form pixels
-# (places in the form are relative to the parent group box), and its number of list items.
+# (places in the table are relative to the parent group box), and its number of list items.
 control_box() {
-  jq -r --arg name "$2" '
-    (.controls | map({(.name): .}) | add) as $controls
+  jq -r --arg form "$1" --arg name "$2" '
+    (.[$form].controls | map({(.name): .}) | add) as $controls
     | def origin($parent):
         if $parent == "window" then [0, 0]
         else $controls[$parent] as $box | origin($box.parent) as $o
-             | [$o[0] + $box.geometry[0], $o[1] + $box.geometry[1]] end;
-    ($controls[$name] // error("the form has no control " + $name)) as $c
+             | [$o[0] + $box.left, $o[1] + $box.top] end;
+    ($controls[$name] // error("the form " + $form + " has no control " + $name)) as $c
     | origin($c.parent) as $o
-    | "\($o[0] + $c.geometry[0]) \($o[1] + $c.geometry[1]) \($c.geometry[2]) \($c.geometry[3]) \(($c.items // []) | length)"
-  ' "$FORMS/$1.json"
+    | "\($o[0] + $c.left) \($o[1] + $c.top) \($c.width) \($c.height) \(($c.items // []) | length)"
+  ' "$FORMS"
 }
 
 # The screen point at (dx, dy) form pixels from a control's top-left corner; the middle
@@ -286,13 +398,26 @@ pick_by_keys() {
 # The clipboard's text as another program reads it; fails when nobody holds a text.
 read_clipboard() { timeout 5 xclip -o -selection clipboard -target UTF8_STRING; }
 
-# Waits until the clipboard holds exactly the expected bytes; otherwise shows both.
+# The targets the clipboard's owner offers, one a line; fails when nobody owns it.
+clipboard_targets() { timeout 5 xclip -o -selection clipboard -target TARGETS; }
+
+# Waits until the clipboard holds exactly the expected bytes; otherwise shows both. The
+# clipboard must have an owner that offers a text (UTF8_STRING): an empty text is not
+# the same as a clipboard nobody owns (expect_no_clipboard_owner), though both read empty.
 expect_clipboard() {
   printf '%s' "$1" >"$work/expected"
   local tries=100
   while true; do
-    read_clipboard >"$work/actual" 2>"$work/xclip.err" || true
-    cmp -s "$work/expected" "$work/actual" && return 0
+    : >"$work/actual"
+    : >"$work/xclip.err"
+    if clipboard_targets >"$work/targets" 2>"$work/xclip.err"; then
+      if grep -qx UTF8_STRING "$work/targets" && read_clipboard >"$work/actual" 2>"$work/xclip.err" \
+        && cmp -s "$work/expected" "$work/actual"; then
+        return 0
+      fi
+    else
+      : >"$work/targets"
+    fi
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || break
     sleep 0.05
@@ -301,21 +426,40 @@ expect_clipboard() {
     echo "$test_name: FAIL: the clipboard does not hold the expected text"
     echo "expected $(wc -c <"$work/expected") bytes:"
     od -A d -t x1z -v "$work/expected"
-    echo "xclip -o gave $(wc -c <"$work/actual") bytes:"
-    od -A d -t x1z -v "$work/actual"
-    cmp "$work/expected" "$work/actual" 2>&1 | sed 's/^/first difference: /'
+    if [ ! -s "$work/targets" ]; then
+      echo "nobody owns the clipboard"
+    elif ! grep -qx UTF8_STRING "$work/targets"; then
+      echo "the clipboard's owner offers no UTF8_STRING, only: $(tr '\n' ' ' <"$work/targets")"
+    else
+      echo "xclip -o gave $(wc -c <"$work/actual") bytes:"
+      od -A d -t x1z -v "$work/actual"
+      cmp "$work/expected" "$work/actual" 2>&1 | sed 's/^/first difference: /'
+    fi
     sed 's/^/xclip: /' "$work/xclip.err"
   } >&2
   exit 1
 }
 
-# Presses Esc, which closes the main window, and expects the editor to end with code 0.
-expect_exit_on_esc() {
-  key Escape
-  wait_until 10 "the editor to end after Esc" eval '! running "$editor_pid"'
+# Nobody owns the clipboard: asked for the targets it offers, no program answers.
+expect_no_clipboard_owner() {
+  if clipboard_targets >"$work/targets" 2>/dev/null; then
+    fail "expected nobody to own the clipboard; an owner offers: $(tr '\n' ' ' <"$work/targets")"
+  fi
+}
+
+# Waits for the editor to end (after what was done, as the message says) and expects
+# its exit code to be 0.
+expect_editor_exit() {
+  wait_until 10 "the editor to end $1" eval '! running "$editor_pid"'
   local status=0
   wait "$editor_pid" || status=$?
   editor_pid=""
-  [ "$status" -eq 0 ] || fail "after Esc the editor ended with exit code $status, expected 0"
+  [ "$status" -eq 0 ] || fail "$1 the editor ended with exit code $status, expected 0"
+}
+
+# Presses Esc, which closes the main window, and expects the editor to end with code 0.
+expect_exit_on_esc() {
+  key Escape
+  expect_editor_exit "after Esc"
   note "Esc ended the editor with exit code 0"
 }

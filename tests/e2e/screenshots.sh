@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Takes the pair of screenshots in docs/ that shows the note window at device pixel ratios
-# 1 and 2 (QT_SCALE_FACTOR): the same layout in device-independent pixels, the reference
-# picture drawn from its full resolution at 2. Not a test; run it by hand after a change
-# to the windows' look:
-#   tests/e2e/screenshots.sh build/ostravane-editor resources/forms docs
+# Takes the screenshots in docs/ that the README shows. Not a test; run it by hand after a
+# change to the windows' look:
+#   tests/e2e/screenshots.sh build/ostravane-editor tests/data/forms.json docs
+# - note-window-scale1.png, note-window-scale2.png: the note window at device pixel ratios
+#   1 and 2 (QT_SCALE_FACTOR), without a window manager's frame: the same layout in
+#   device-independent pixels, the reference picture drawn from its full resolution at 2;
+# - main-window.png, skill-window.png, note-window.png: each window as a desktop shows it,
+#   framed by a window manager (openbox), frame included.
 EDITOR=$1 FORMS=$2 OUT=$(cd "$3" && pwd)
 source "$(dirname "$0")/lib.sh"
+
+# The window as the screen shows it, with its frame, once the program has fitted it to the
+# frame and the pointer rests away from it.
+shoot() {
+  local form=$1 file="$OUT/$2" x y w h size
+  size=$(jq -r --arg form "$form" '.[$form].outer_size | "\(.[0]) \(.[1])"' "$FORMS")
+  fitted() { read -r _ _ w h <<<"$(outer_geometry "${window[$form]}")"; [ "$w $h" = "$size" ]; }
+  wait_until 5 "the $form window to be fitted to its frame" fitted
+  xdo mousemove 0 0
+  sleep 0.5 # hover highlights fade; nothing tells when the repaint is done
+  read -r x y w h <<<"$(outer_geometry "${window[$form]}")"
+  timeout 10 import -window root -crop "${w}x${h}+$x+$y" +repage "$file" || fail "import could not save $file"
+  note "saved $file (${w}x${h})"
+}
 
 start_x 2560x2048
 for scale in 1 2; do
@@ -22,3 +39,19 @@ for scale in 1 2; do
   wait_for_window_gone skill main
   expect_exit_on_esc
 done
+
+scale=1
+start_wm
+start_editor
+shoot main main-window.png
+click main 按钮10
+wait_for_window skill
+shoot skill skill-window.png
+click skill 按钮1
+wait_for_window note
+shoot note note-window.png
+key Escape
+wait_for_window_gone note skill
+key Escape
+wait_for_window_gone skill main
+expect_exit_on_esc

@@ -4,7 +4,7 @@
 # and by keyboard, the skill window and the note window opened over the main window, the
 # skill line composed and more fragments appended after it; each result read back from
 # the clipboard by another program. Also the three windows' sizes, places and icon.
-# Usage: whole_item.sh EDITOR FORMS_DIR
+# Usage: whole_item.sh EDITOR FORMS_TABLE
 EDITOR=$1 FORMS=$2
 source "$(dirname "$0")/lib.sh"
 
