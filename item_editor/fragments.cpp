@@ -85,6 +85,12 @@ QString EnchantmentLine(int position, QStringView level)
     return JoinTexts({PieceAt(kEnchantmentKeys, position), level, kLineBreak});
 }
 
+QStringView EnchantmentKey(int position)
+{
+    const QStringView line = PieceAt(kEnchantmentKeys, position); // "  - Sharpness:"
+    return line.isEmpty() ? line : line.sliced(4).chopped(1);
+}
+
 QString CustomEnchantmentLine(QStringView name, QStringView level)
 {
     return JoinTexts({u"  - ", name, u":", level, kLineBreak});

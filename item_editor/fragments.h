@@ -27,6 +27,10 @@ QString OptionLines(int unbreakablePosition, int repairablePosition);
 // The key of the enchantment list's position, then the level.
 QString EnchantmentLine(int position, QStringView level);
 
+// The key that the enchantment list's position writes, without dash and colon
+// ("Sharpness"); nothing for a position the list does not have.
+QStringView EnchantmentKey(int position);
+
 // "  - name:level".
 QString CustomEnchantmentLine(QStringView name, QStringView level);
 

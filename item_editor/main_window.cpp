@@ -1,6 +1,7 @@
 #include "item_editor/main_window.h"
 
 #include "item_editor/fragments.h"
+#include "item_editor/live_check.h"
 #include "shell/form_window.h"
 #include "shell/output_box.h"
 #include "shell/texts.h"
@@ -43,6 +44,12 @@ MainWindow::MainWindow()
     onClick(ui->按钮13, [output] { ClearOutput(output); });
     onClick(ui->按钮10, [this] { Q_EMIT skillWindowRequested(); });
     // 按钮11 has no action.
+
+    // The preview names each enchantment as the enchantment list does.
+    QHash<QString, QString> enchantmentNames;
+    for (int position = 0; position < ui->组合框3->count(); ++position)
+        enchantmentNames.insert(EnchantmentKey(position).toString(), ui->组合框3->itemText(position));
+    m_liveCheck = new LiveCheck(output, ui->标签19, ui->图片框1, std::move(enchantmentNames), this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -11,6 +11,8 @@ class MainWindow;
 
 namespace item_editor {
 
+class LiveCheck;
+
 // The item editor: the making group's fields and buttons, and the output box.
 class MainWindow : public QWidget
 {
@@ -26,8 +28,13 @@ Q_SIGNALS:
     // 技能组合 was clicked: whoever opens the skill window listens.
     void skillWindowRequested();
 
+public:
+    // What the server would make of the output: verdict line, marked line, preview.
+    const LiveCheck &liveCheck() const { return *m_liveCheck; }
+
 private:
     std::unique_ptr<Ui::MainWindow> m_ui;
+    LiveCheck *m_liveCheck = nullptr;
 };
 
 } // namespace item_editor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "item_editor/tooltip_painter.h"
+
+#include <QScrollArea>
+
+namespace item_editor {
+
+// One item drawn as the game draws its tooltip; what does not fit scrolls. With no item,
+// a short hint. A screen reader hears the item's lines as plain text.
+class ItemPreview : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit ItemPreview(QWidget *parent = nullptr);
+
+    // No lines: no item to show.
+    void showItem(const QList<TooltipLine> &lines);
+    const QList<TooltipLine> &lines() const;
+};
+
+} // namespace item_editor

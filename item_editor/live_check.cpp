@@ -1,0 +1,100 @@
+#include "item_editor/live_check.h"
+
+#include "item_editor/item_preview.h"
+#include "item_editor/item_tooltip.h"
+#include "item_editor/verdict.h"
+#include "item_editor/verdict_line.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <algorithm>
+
+namespace item_editor {
+
+namespace {
+
+const QColor kProblemLine(255, 220, 220);
+
+// The item whose lines hold the line, else the last item; nullptr without items.
+const item_reader::Item *itemAt(const QList<item_reader::Item> &items, int line)
+{
+    if (items.isEmpty())
+        return nullptr;
+    const auto after = std::upper_bound(items.begin(), items.end(), line,
+                                        [](int at, const item_reader::Item &item) { return at < item.firstLine; });
+    if (after != items.begin() && line <= std::prev(after)->lastLine)
+        return &*std::prev(after);
+    return &items.last();
+}
+
+} // namespace
+
+LiveCheck::LiveCheck(QPlainTextEdit *box, VerdictLine *verdict, ItemPreview *preview,
+                     QHash<QString, QString> enchantmentNames, QObject *parent)
+    : QObject(parent)
+    , m_box(box)
+    , m_verdict(verdict)
+    , m_preview(preview)
+    , m_enchantmentNames(std::move(enchantmentNames))
+    , m_check(box)
+{
+    connect(&m_check, &OutputCheck::checked, this, &LiveCheck::showReading);
+    connect(box, &QPlainTextEdit::cursorPositionChanged, this, &LiveCheck::showItemAtCaret);
+    connect(verdict, &VerdictLine::clicked, this, &LiveCheck::goToVerdict);
+}
+
+void LiveCheck::showReading(const std::shared_ptr<const CheckedText> &checked)
+{
+    const item_reader::Reading &reading = checked->reading;
+    const VerdictLine::Tone tone = reading.problem ? VerdictLine::Tone::Broken
+        : reading.warnings.isEmpty()                ? VerdictLine::Tone::Fine
+                                                    : VerdictLine::Tone::Warned;
+    m_verdict->showVerdict(VerdictText(reading), tone, WarningList(reading));
+
+    QList<QTextEdit::ExtraSelection> marks;
+    if (reading.problem) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(m_box->document());
+        mark.cursor.setPosition(std::min(checked->positionOf(reading.problem->mark), m_box->document()->characterCount() - 1));
+        mark.format.setBackground(kProblemLine);
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marks.append(mark);
+    }
+    m_box->setExtraSelections(marks);
+    m_shownItem = nullptr;
+    showItemAtCaret();
+}
+
+void LiveCheck::showItemAtCaret()
+{
+    const std::shared_ptr<const CheckedText> checked = m_check.latest();
+    const item_reader::Item *item = nullptr;
+    if (checked)
+        item = itemAt(checked->reading.items, checked->lineAt(m_box->textCursor().position()));
+    if (item && item == m_shownItem)
+        return;
+    m_shownItem = item;
+    m_preview->showItem(item ? ItemTooltip(*item, m_enchantmentNames) : QList<TooltipLine>());
+}
+
+void LiveCheck::goToVerdict()
+{
+    const std::shared_ptr<const CheckedText> checked = m_check.latest();
+    if (!checked)
+        return;
+    const item_reader::Reading &reading = checked->reading;
+    item_reader::Mark target;
+    if (reading.problem)
+        target = reading.problem->mark;
+    else if (!reading.warnings.isEmpty())
+        target = {reading.warnings.first().line, 1};
+    else
+        return;
+    QTextCursor cursor(m_box->document());
+    cursor.setPosition(std::min(checked->positionOf(target), m_box->document()->characterCount() - 1));
+    m_box->setTextCursor(cursor);
+    m_box->ensureCursorVisible();
+    m_box->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace item_editor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "item_editor/output_check.h"
+
+#include <QHash>
+#include <QObject>
+
+class QPlainTextEdit;
+
+namespace item_editor {
+
+class ItemPreview;
+class VerdictLine;
+
+// Shows what the server would make of the output box's text, live: the verdict line says
+// whether it loads (a click on it goes to the problem, or the first warning), the problem's
+// line is marked in the box, and the preview draws the item that holds the caret (else the
+// last item).
+class LiveCheck : public QObject
+{
+    Q_OBJECT
+public:
+    LiveCheck(QPlainTextEdit *box, VerdictLine *verdict, ItemPreview *preview,
+              QHash<QString, QString> enchantmentNames, QObject *parent);
+
+    const OutputCheck &check() const { return m_check; }
+
+private:
+    void showReading(const std::shared_ptr<const CheckedText> &checked);
+    void showItemAtCaret();
+    void goToVerdict();
+
+    QPlainTextEdit *m_box;
+    VerdictLine *m_verdict;
+    ItemPreview *m_preview;
+    QHash<QString, QString> m_enchantmentNames;
+    OutputCheck m_check;
+    const item_reader::Item *m_shownItem = nullptr;
+};
+
+} // namespace item_editor

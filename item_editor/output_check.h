@@ -1,0 +1,63 @@
+#pragma once
+// The output box's text read as the server reads it, a moment after each change, without
+// stalling the window: the text is copied out of the box in slices between events and
+// read on a worker thread.
+
+#include "item_reader/read_items.h"
+
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QTextBlock>
+#include <QTimer>
+#include <memory>
+
+class QPlainTextEdit;
+
+namespace item_editor {
+
+// One reading of the box's text, with what it takes to find the reader's lines in the box.
+struct CheckedText {
+    item_reader::Reading reading;
+    QString text;                 // what the reader read: the box's text, breaks as CR LF
+    QList<qsizetype> lineStarts;  // line n (from 1) starts at text[lineStarts[n - 1]]
+
+    // The box position of a reader's mark (line and column from 1, the column in
+    // characters); clamped to the line.
+    int positionOf(item_reader::Mark mark) const;
+    // The line (from 1) that holds a box position.
+    int lineAt(int position) const;
+};
+
+class OutputCheck : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OutputCheck(QPlainTextEdit *box, QObject *parent = nullptr);
+
+    // The newest reading that matches the box's text, or the last one before a change.
+    std::shared_ptr<const CheckedText> latest() const { return m_latest; }
+
+Q_SIGNALS:
+    // A reading of the box's text as it stands now.
+    void checked(const std::shared_ptr<const CheckedText> &result);
+
+private:
+    void changed();
+    void startCopying();
+    void copySlice();
+    void readOnWorker();
+    void readingDone();
+
+    QPlainTextEdit *m_box;
+    QTimer m_settle;      // the pause after the last change before a check starts
+    QTimer m_sliceTimer;  // one slice of copying per pass of the event loop
+    QTextBlock m_next;    // the next block to copy; invalid when not copying
+    std::shared_ptr<CheckedText> m_copy;
+    quint64 m_generation = 0; // counts the box's changes, so a stale reading is dropped
+    quint64 m_readingGeneration = 0;
+    QFutureWatcher<std::shared_ptr<CheckedText>> m_watcher;
+    std::shared_ptr<const CheckedText> m_latest;
+};
+
+} // namespace item_editor

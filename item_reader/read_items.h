@@ -1,0 +1,59 @@
+#pragma once
+// Reads the editor's output text as the server's YAML 1.1 reader does: whether it loads,
+// where it stops when it does not, and the items it holds. Knows nothing of widgets.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace item_reader {
+
+// 1-based; the column counts characters (code points) from the line's start, as the
+// server's log shows it.
+struct Mark {
+    int line = 0;
+    int column = 0;
+};
+
+// Why the text would not load, in plain Chinese with what to do; no position in it (the
+// window puts "第 L 行第 C 列：" before it).
+struct Problem {
+    Mark mark;
+    QString message;
+};
+
+// Text that loads but will not work as meant; 1-based line, plain Chinese.
+struct Warning {
+    int line = 0;
+    QString message;
+};
+
+// "Sharpness:5" split at its last colon, as read.
+struct Enchantment {
+    QString name;
+    QString level;
+    int line = 0;
+};
+
+struct Item {
+    QString code;                    // the top-level key as read
+    int firstLine = 0, lastLine = 0; // 1-based, inclusive: the key's line to the last line of content
+    std::optional<QString> display;  // Display as read; nullopt when absent or not a text
+    QStringList lore;                // Lore's entries as read, in order
+    QList<Enchantment> enchantments; // Enchantments' entries, in order
+    bool unbreakable = false;        // Options: Unbreakable reads as a YAML 1.1 true
+};
+
+struct Reading {
+    std::optional<Problem> problem; // set when the text would not load
+    QList<Item> items;              // top-level items in text order, duplicates included;
+                                    // when the text does not load, those before the problem
+    QList<Warning> warnings;        // for text that loads but will not work as meant
+    int itemCount = 0;              // top-level keys the server ends up with (0 when it does not load)
+};
+
+// Thread-safe pure function: the window calls it on a worker thread.
+Reading ReadItems(const QString &text);
+
+} // namespace item_reader
