@@ -80,6 +80,14 @@ void ItemPreview::showItem(const QList<TooltipLine> &lines)
     viewport()->update();
 }
 
+// The hint fills whatever room the preview has.
+void ItemPreview::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    if (lines().isEmpty())
+        widget()->resize(viewport()->size());
+}
+
 const QList<TooltipLine> &ItemPreview::lines() const
 {
     return static_cast<const Canvas *>(widget())->lines();

@@ -17,6 +17,9 @@ public:
     // No lines: no item to show.
     void showItem(const QList<TooltipLine> &lines);
     const QList<TooltipLine> &lines() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 } // namespace item_editor

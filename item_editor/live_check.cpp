@@ -38,6 +38,8 @@ LiveCheck::LiveCheck(QPlainTextEdit *box, VerdictLine *verdict, ItemPreview *pre
     , m_enchantmentNames(std::move(enchantmentNames))
     , m_check(box)
 {
+    if (box->document()->isEmpty()) // no reading needed for what an empty box says
+        m_verdict->showVerdict(VerdictText(item_reader::Reading{}), VerdictLine::Tone::Fine, QString());
     connect(&m_check, &OutputCheck::checked, this, &LiveCheck::showReading);
     connect(box, &QPlainTextEdit::cursorPositionChanged, this, &LiveCheck::showItemAtCaret);
     connect(verdict, &VerdictLine::clicked, this, &LiveCheck::goToVerdict);

@@ -19,6 +19,7 @@ readonly SKILL_TITLE='技能组合'
 readonly NOTE_TITLE='综合目标'
 
 test_name=$(basename "$0" .sh)
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/ostravane-e2e.XXXXXX")
 scale=1          # device pixels per form pixel; 2 under QT_SCALE_FACTOR=2
 xvfb_pid=""
@@ -178,6 +179,36 @@ active_window() {
   echo $((${id:-0}))
 }
 
+# Starts a private session bus (D-Bus) for the programs started after it, and on it the
+# accessibility bus (AT-SPI), where a program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# serves what a screen reader hears (expect_accessible). Both live in the test's own
+# directory and end with the session bus; call it after start_x.
+start_session_bus() {
+  command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing (scripts/setup installs it)"
+  [ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi2-core is missing (scripts/setup installs it)"
+  mkdir -p -m 700 "$work/runtime"
+  : >"$work/busaddress"
+  XDG_RUNTIME_DIR="$work/runtime" dbus-daemon --session --nofork --print-address=3 \
+    3>"$work/busaddress" >"$work/dbus.log" 2>&1 &
+  helper_pids+=("$!")
+  local bus_pid=$!
+  bus_ready() { running "$bus_pid" || fail "the session bus ended at its start"; [ -s "$work/busaddress" ]; }
+  wait_until 10 "the session bus to accept clients" bus_ready
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/busaddress")
+  export DBUS_SESSION_BUS_ADDRESS
+  timeout 20 "$e2e_dir/accessible.py" bus >/dev/null \
+    || fail "the accessibility bus did not start on the session bus"
+}
+
+# Waits (at most 10 s) until the editor has an accessible object whose name starts with
+# the prefix and whose field (name or description) is the text ("is") or starts with it
+# and goes on ("starts"), as a screen reader asks for it over AT-SPI; prints that field.
+expect_accessible() {
+  local prefix=$1 field=$2 how=$3 text=$4
+  timeout 30 "$e2e_dir/accessible.py" expect "$editor_pid" "$prefix" "$field" "$how" "$text" 10 \
+    || fail "what a screen reader hears is not as expected (above)"
+}
+
 # Starts the editor with the real X11 platform; extra NAME=VALUE arguments go into its
 # environment. Returns once its main window is on the screen.
 start_editor() {
@@ -330,6 +361,47 @@ point_in() {
   read -r wx wy _ _ <<<"$(geometry "${window[$form]}")"
   local dx=${3:-$((width / 2))} dy=${4:-$((height / 2))}
   echo "$((wx + scale * (left + dx))) $((wy + scale * (top + dy)))"
+}
+
+# Saves the rectangle at (left, top), width x height form pixels in the window's client
+# area, as the screen shows it, to a file whose type its name gives (.ppm for pixels.py).
+shoot_area() {
+  local form=$1 left=$2 top=$3 width=$4 height=$5 file=$6 wx wy
+  read -r wx wy _ _ <<<"$(geometry "${window[$form]}")"
+  timeout 10 import -window root -crop "$((scale * width))x$((scale * height))+$((wx + scale * left))+$((wy + scale * top))" \
+    +repage -depth 8 "$file" || fail "import could not save $file"
+}
+
+# Reads colours from a screenshot with pixels.py into $px; a screenshot it cannot read
+# ends the test.
+pixels() { px=$("$e2e_dir/pixels.py" "$@") || fail "pixels.py $1 could not read $2"; }
+
+# The main window's verdict line (标签19, under 一键复制 and 清空), "left top width height"
+# in its client area: the control table holds only the form's original controls.
+readonly VERDICT_LINE="440 420 376 24"
+
+# The verdict line's text is drawn in the given colour, antialiased over the line's
+# background: every pixel of its glyphs lies between the two, some wholly the colour.
+verdict_drawn_in() {
+  local colour=$1 background ink other exact left top width height
+  read -r left top width height <<<"$VERDICT_LINE"
+  shoot_area main "$left" "$top" "$width" "$height" "$work/verdict.ppm"
+  pixels at "$work/verdict.ppm" 0 0
+  background=$px
+  pixels ink "$work/verdict.ppm" 0 0 $((scale * width - 1)) $((scale * height - 1)) "$background" "$colour"
+  read -r ink other exact <<<"$px"
+  seen="over #$background, $ink pixels of ink in #$colour ($exact wholly), $other of other colours"
+  [ "$ink" -ge 50 ] && [ "$other" -eq 0 ] && [ "$exact" -ge 1 ]
+}
+
+# Waits (at most 10 s) for the verdict line's text to be drawn in the colour (rrggbb).
+expect_verdict_colour() {
+  local deadline=$((SECONDS + 10)) seen=""
+  until verdict_drawn_in "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the verdict line: expected its text in #$1, the screen shows $seen"
+    sleep 0.05
+  done
+  note "the verdict line's text is drawn in #$1 ($seen)"
 }
 
 # Moves the pointer (without --sync, which can hang when already there) and clicks.

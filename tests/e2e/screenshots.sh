@@ -6,7 +6,9 @@
 #   1 and 2 (QT_SCALE_FACTOR), without a window manager's frame: the same layout in
 #   device-independent pixels, the reference picture drawn from its full resolution at 2;
 # - main-window.png, skill-window.png, note-window.png: each window as a desktop shows it,
-#   framed by a window manager (openbox), frame included.
+#   framed by a window manager (openbox), frame included; the main window with an item
+#   built in it, so that the preview draws the item's colours and the verdict line says
+#   the text loads.
 EDITOR=$1 FORMS=$2 OUT=$(cd "$3" && pwd)
 source "$(dirname "$0")/lib.sh"
 
@@ -43,6 +45,23 @@ done
 scale=1
 start_wm
 start_editor
+click main 编辑框2
+type_text sun_blade
+click main 编辑框3
+type_text GOLDEN_SWORD
+click main 编辑框4
+paste_text '&6Sun §bBlade'
+click main 按钮1
+click main 按钮2
+click main 编辑框5
+paste_text $'Forged in &cdragon\'s fire\n&7Warm to the touch'
+click main 按钮3
+click main 按钮8
+pick_by_keys main 组合框3 23   # 锋利
+click main 编辑框6
+type_text 5
+click main 按钮6
+expect_verdict_colour 008000 # the text loads; the preview has been drawn with it
 shoot main main-window.png
 click main 按钮10
 wait_for_window skill
