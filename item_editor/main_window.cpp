@@ -7,6 +7,9 @@
 #include "shell/texts.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
+#include <QShortcut>
+
 using namespace shell;
 
 namespace item_editor {
@@ -45,6 +48,8 @@ MainWindow::MainWindow()
     onClick(ui->按钮10, [this] { Q_EMIT skillWindowRequested(); });
     // 按钮11 has no action.
 
+    addUndoKeys(output);
+
     // The preview names each enchantment as the enchantment list does.
     QHash<QString, QString> enchantmentNames;
     for (int position = 0; position < ui->组合框3->count(); ++position)
@@ -53,6 +58,31 @@ MainWindow::MainWindow()
 }
 
 MainWindow::~MainWindow() = default;
+
+// Ctrl+Z undoes and Ctrl+Shift+Z or Ctrl+Y redo the output box's last step wherever the
+// focus is (after a click it is on the button), except in a single-line field, which
+// undoes its own typing. In the box itself Qt's own keys do the same.
+void MainWindow::addUndoKeys(QPlainTextEdit *output)
+{
+    const auto step = [this, output](bool undo) {
+        QLineEdit *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (auto *list = qobject_cast<QComboBox *>(QApplication::focusWidget()))
+            field = list->lineEdit();
+        if (field)
+            undo ? field->undo() : field->redo();
+        else
+            undo ? output->undo() : output->redo();
+    };
+    const std::pair<QKeySequence, bool> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), true},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), false},
+    };
+    for (const auto &[key, undo] : keys) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [step, undo] { step(undo); });
+    }
+}
 
 QPlainTextEdit *MainWindow::outputBox() const
 {

@@ -33,6 +33,8 @@ public:
     const LiveCheck &liveCheck() const { return *m_liveCheck; }
 
 private:
+    void addUndoKeys(QPlainTextEdit *output);
+
     std::unique_ptr<Ui::MainWindow> m_ui;
     LiveCheck *m_liveCheck = nullptr;
 };

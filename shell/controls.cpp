@@ -1,6 +1,7 @@
 #include "shell/controls.h"
 
 #include "shell/texts.h"
+#include "shell/undo_history.h"
 
 #include <QKeyEvent>
 #include <QListView>
@@ -102,6 +103,7 @@ MultiLineEditBox::MultiLineEditBox(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
     hideInactiveSelection(this);
+    UndoHistory::of(document());
 }
 
 QMimeData *MultiLineEditBox::createMimeDataFromSelection() const

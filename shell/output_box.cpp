@@ -2,6 +2,7 @@
 
 #include "shell/fatal.h"
 #include "shell/texts.h"
+#include "shell/undo_history.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,12 +19,10 @@ void AppendOutput(QPlainTextEdit *box, const QString &text)
     QTextCursor cursor(box->document());
     cursor.movePosition(QTextCursor::End);
     if (!text.isEmpty()) {
-        QTextDocument *document = box->document();
-        // Turning undo off drops the undo history, so Ctrl+Z can neither remove the
-        // fragment nor replay an older edit over it.
-        document->setUndoRedoEnabled(false);
+        // One undo step of its own, never merged with the user's typing around it.
+        cursor.beginEditBlock();
         ObtainOrFail([&] { cursor.insertText(text); });
-        document->setUndoRedoEnabled(true);
+        cursor.endEditBlock();
     }
     box->setTextCursor(cursor);
     box->ensureCursorVisible();
@@ -31,7 +30,17 @@ void AppendOutput(QPlainTextEdit *box, const QString &text)
 
 void SetOutput(QPlainTextEdit *box, const QString &text)
 {
-    ObtainOrFail([&] { box->setPlainText(text); });
+    QTextDocument *document = box->document();
+    UndoHistory::of(document)->makeRoomFor(document->characterCount() - 1);
+    // Replaced as one undo step (Qt's setPlainText would drop the whole history).
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    ObtainOrFail([&] { cursor.insertText(text); });
+    cursor.endEditBlock();
+    cursor.movePosition(QTextCursor::Start);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
 }
 
 void ClearOutput(QPlainTextEdit *box)

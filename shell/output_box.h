@@ -8,8 +8,10 @@ class QPlainTextEdit;
 
 namespace shell {
 
+// Each change below is one step of the box's undo history (see UndoHistory for its bound).
+
 // Adds text after the box's last character: any selection is dropped, the caret ends
-// after the text, the end is scrolled into view, and the insertion cannot be undone.
+// after the text, and the end is scrolled into view.
 void AppendOutput(QPlainTextEdit *box, const QString &text);
 // Replaces the box's whole text and shows it from its beginning.
 void SetOutput(QPlainTextEdit *box, const QString &text);

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void unicodeSurvivesEveryKindOfField();
     void longValueArrivesWhole();
     void clearThenCopyLeavesEmptyText();
+    void undoKeysReachTheBoxFromAnywhere();
 
 private:
     QString output() const { return shell::ReadText(m_window->outputBox()); }
@@ -157,6 +158,43 @@ void ItemEditorTest::clearThenCopyLeavesEmptyText()
     QGuiApplication::clipboard()->setText(u"before"_s);
     click(*m_window, u"按钮12");
     QCOMPARE(clipboard(), QString());
+}
+
+// After a click the focus is on the button: Ctrl+Z still takes the click back, and
+// Ctrl+Shift+Z or Ctrl+Y bring it again; in a field the keys undo the field's typing.
+void ItemEditorTest::undoKeysReachTheBoxFromAnywhere()
+{
+    click(*m_window, u"按钮2");
+    click(*m_window, u"按钮5");
+    QCOMPARE(output(), u"  Lore:\r\n  Options:\r\n"_s);
+    QWidget *button = test::control(*m_window, u"按钮5");
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(output(), u"  Lore:\r\n"_s);
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(output().isNull());
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(output(), u"  Lore:\r\n"_s);
+    QTest::keyClick(button, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(output(), u"  Lore:\r\n  Options:\r\n"_s);
+
+    click(*m_window, u"按钮13");
+    QVERIFY(output().isNull());
+    type(*m_window, u"编辑框6", u"12"_s);
+    auto *level = test::control<QLineEdit>(*m_window, u"编辑框6");
+    QTest::keyClick(level, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(level->text(), QString());
+    QVERIFY(output().isNull()); // 清空 stays
+    QTest::keyClick(level, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(level->text(), u"12"_s);
+    QWidget *list = test::control(*m_window, u"组合框3");
+    list->setFocus();
+    QTest::keyClicks(list, u"ab"_s);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(test::control<QComboBox>(*m_window, u"组合框3")->currentText(), QString());
+    QVERIFY(output().isNull());
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier); // back on a button: 清空 undone
+    QCOMPARE(output(), u"  Lore:\r\n  Options:\r\n"_s);
 }
 
 QTEST_MAIN(ItemEditorTest)

@@ -3,6 +3,7 @@
 #include "shell/controls.h"
 #include "shell/output_box.h"
 #include "shell/texts.h"
+#include "shell/undo_history.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,7 +23,9 @@ private Q_SLOTS:
     void cleanup();
     void appendsAtTheVeryEnd_data();
     void appendsAtTheVeryEnd();
-    void appendedFragmentSurvivesUndo();
+    void eachStepUndoesAndRedoesWhole_data();
+    void eachStepUndoesAndRedoesWhole();
+    void historyForgetsWhenItWouldKeepTooMuch();
     void appendScrollsTheEndIntoView();
     void setReplacesAndShowsTheBeginning();
     void clearEmptiesTheBox();
@@ -98,15 +101,86 @@ void OutputBoxTest::appendsAtTheVeryEnd()
     QCOMPARE(m_box->textCursor().position(), m_box->document()->characterCount() - 1);
 }
 
-void OutputBoxTest::appendedFragmentSurvivesUndo()
+enum class Step { Append, Set, Clear, Type, Paste, Cut };
+Q_DECLARE_METATYPE(Step)
+
+void OutputBoxTest::eachStepUndoesAndRedoesWhole_data()
 {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("after");
+    // Every row starts from "typed" typed by hand, then "  Lore:\r\n" appended.
+    QTest::newRow("a click's fragment") << Step::Append << u"typed  Lore:\r\n  - Sharpness:5\r\n"_s;
+    QTest::newRow("组合 replacing the text") << Step::Set << u"  - skill{s=}"_s;
+    QTest::newRow("清空") << Step::Clear << QString();
+    QTest::newRow("typing") << Step::Type << u"typed  Lore:\r\nmore"_s;
+    QTest::newRow("pasting") << Step::Paste << u"typed  Lore:\r\n第一\r\n第二"_s;
+    QTest::newRow("cutting") << Step::Cut << u"typed"_s;
+}
+
+// Each step is undone whole by one Ctrl+Z, and brought back by one Ctrl+Shift+Z;
+// the user's typing before it stays.
+void OutputBoxTest::eachStepUndoesAndRedoesWhole()
+{
+    QFETCH(Step, step);
+    QFETCH(QString, after);
     m_box->setFocus();
     QTest::keyClicks(m_box, u"typed"_s);
     AppendOutput(m_box, u"  Lore:\r\n"_s);
+    const QString before = boxText();
+
+    switch (step) {
+    case Step::Append:
+        AppendOutput(m_box, u"  - Sharpness:5\r\n"_s);
+        break;
+    case Step::Set:
+        SetOutput(m_box, u"  - skill{s=}"_s);
+        break;
+    case Step::Clear:
+        ClearOutput(m_box);
+        break;
+    case Step::Type:
+        QTest::keyClicks(m_box, u"more"_s);
+        break;
+    case Step::Paste:
+        QGuiApplication::clipboard()->setText(u"第一\n第二"_s);
+        QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Step::Cut: {
+        QTextCursor cursor = m_box->textCursor();
+        cursor.setPosition(5);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        m_box->setTextCursor(cursor);
+        QTest::keyClick(m_box, Qt::Key_X, Qt::ControlModifier);
+        break;
+    }
+    }
+    QCOMPARE(boxText(), after);
+    QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(boxText(), before);
+    QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(boxText(), after);
+    // Two undos take back the step and the fragment before it, never the typing.
     QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(boxText().endsWith(u"  Lore:\r\n"_s));
-    QCOMPARE(boxText(), u"typed  Lore:\r\n"_s);
+    QCOMPARE(boxText(), u"typed"_s);
+}
+
+// Text that has left the box is kept for undo up to the bound: a replacement that would
+// keep more forgets the steps before it, but can itself still be undone.
+void OutputBoxTest::historyForgetsWhenItWouldKeepTooMuch()
+{
+    // Words, not one unbroken run, which Qt's wrapping lays out slowly.
+    const QString half = u"half "_s.repeated(kMaxKeptCharacters / 2 / 5 + 1);
+    SetOutput(m_box, half);
+    SetOutput(m_box, u"a"_s); // keeps half
+    SetOutput(m_box, half);   // keeps "a"
+    SetOutput(m_box, u"b"_s); // would keep two halves: forgets first
+    QCOMPARE(boxText(), u"b"_s);
+    m_box->undo();
+    QCOMPARE(boxText().size(), half.size());
+    m_box->undo();
+    QCOMPARE(boxText().size(), half.size()); // nothing older to go back to
+    QVERIFY(!m_box->document()->isUndoAvailable());
 }
 
 void OutputBoxTest::appendScrollsTheEndIntoView()

@@ -165,6 +165,16 @@ void SkillWindowTest::eachClickReplacesTheOutput()
     pick(*skill, u"组合框3", 0);
     click(*skill, u"按钮2");
     QCOMPARE(output(), u"  - skill{s=AB} ~onInteract"_s);
+
+    // Once the window has closed, Ctrl+Z takes each replacement back.
+    press(Qt::Key_Escape);
+    QVERIFY(test::waitUntilActive(m_main.get()));
+    QVERIFY(hasFocusIn(test::control(*m_main, u"按钮10")));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(output(), u"  - skill{s=A}"_s);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(output().startsWith(u"demo_item"_s));
 }
 
 // Main window, skill window, note window: each blocks the ones under it, which stay drawn
