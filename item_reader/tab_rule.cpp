@@ -1,5 +1,7 @@
 #include "item_reader/tab_rule.h"
 
+#include "item_reader/yaml_events.h"
+
 #include <yaml.h>
 
 #include <algorithm>
@@ -7,26 +9,6 @@
 #include <string_view>
 
 namespace item_reader {
-
-namespace {
-
-ScalarStyle StyleOf(yaml_scalar_style_t style)
-{
-    switch (style) {
-    case YAML_SINGLE_QUOTED_SCALAR_STYLE:
-        return ScalarStyle::SingleQuoted;
-    case YAML_DOUBLE_QUOTED_SCALAR_STYLE:
-        return ScalarStyle::DoubleQuoted;
-    case YAML_LITERAL_SCALAR_STYLE:
-        return ScalarStyle::Literal;
-    case YAML_FOLDED_SCALAR_STYLE:
-        return ScalarStyle::Folded;
-    default:
-        return ScalarStyle::Plain;
-    }
-}
-
-} // namespace
 
 TabRule::TabRule(QByteArrayView utf8, std::vector<qsizetype> tabOffsets, const MarkSubstitute &marks)
     : m_text(utf8), m_offsets(std::move(tabOffsets))
@@ -66,7 +48,7 @@ void TabRule::scanScalars(const MarkSubstitute &marks)
             if (token.type == YAML_TAG_TOKEN)
                 m_tags.push_back({start, end, ScalarStyle::Plain});
             else
-                m_spans.push_back({start, end, StyleOf(token.data.scalar.style)});
+                m_spans.push_back({start, end, ScalarStyleOf(token.data.scalar.style)});
         }
         return true;
     };

@@ -13,9 +13,11 @@ std::string_view View(const yaml_char_t *text)
     return text ? std::string_view(reinterpret_cast<const char *>(text)) : std::string_view();
 }
 
-ScalarStyle StyleOf(yaml_scalar_style_t style)
+} // namespace
+
+ScalarStyle ScalarStyleOf(int libyamlStyle)
 {
-    switch (style) {
+    switch (libyamlStyle) {
     case YAML_SINGLE_QUOTED_SCALAR_STYLE:
         return ScalarStyle::SingleQuoted;
     case YAML_DOUBLE_QUOTED_SCALAR_STYLE:
@@ -28,8 +30,6 @@ ScalarStyle StyleOf(yaml_scalar_style_t style)
         return ScalarStyle::Plain;
     }
 }
-
-} // namespace
 
 struct YamlEvents::State {
     yaml_parser_t parser;
@@ -142,7 +142,7 @@ bool YamlEvents::next(Event &event)
         event.anchor = View(e.data.scalar.anchor);
         event.tag = View(e.data.scalar.tag);
         event.value = std::string_view(reinterpret_cast<const char *>(e.data.scalar.value), e.data.scalar.length);
-        event.style = StyleOf(e.data.scalar.style);
+        event.style = ScalarStyleOf(e.data.scalar.style);
         event.plainImplicit = e.data.scalar.plain_implicit;
         break;
     case YAML_SEQUENCE_START_EVENT:

@@ -27,6 +27,9 @@ enum class EventKind {
 
 enum class ScalarStyle { Plain, SingleQuoted, DoubleQuoted, Literal, Folded };
 
+// The style of a libyaml scalar, given as its yaml_scalar_style_t.
+ScalarStyle ScalarStyleOf(int libyamlStyle);
+
 struct Event {
     EventKind kind = EventKind::StreamEnd;
     Place start, end;

@@ -22,12 +22,7 @@ using test::type;
 
 namespace {
 
-const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kAqua(0x55, 0xFF, 0xFF);
-const QColor kDarkPurple(0xAA, 0x00, 0xAA);
-const QColor kGrey(0xAA, 0xAA, 0xAA);
-const QColor kRed(0xFF, 0x55, 0x55);
-const QColor kBlue(0x55, 0x55, 0xFF);
 
 QString describe(const QList<item_editor::TooltipLine> &lines)
 {
