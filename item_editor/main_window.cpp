@@ -4,10 +4,12 @@
 #include "item_editor/live_check.h"
 #include "shell/form_window.h"
 #include "shell/output_box.h"
+#include "shell/save_output.h"
 #include "shell/texts.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QShortcut>
 
 using namespace shell;
@@ -49,6 +51,7 @@ MainWindow::MainWindow()
     // 按钮11 has no action.
 
     addUndoKeys(output);
+    addSaving(output);
 
     // The preview names each enchantment as the enchantment list does.
     QHash<QString, QString> enchantmentNames;
@@ -58,6 +61,28 @@ MainWindow::MainWindow()
 }
 
 MainWindow::~MainWindow() = default;
+
+// Ctrl+S and "保存为…" in the box's context menu (after Qt's own entries) save the text
+// 一键复制 would copy.
+void MainWindow::addSaving(QPlainTextEdit *output)
+{
+    const auto save = [this, output] {
+        if (SaveOutputAs(this, output))
+            Q_EMIT outputSaved();
+    };
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(shortcut, &QShortcut::activated, this, save);
+    output->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(output, &QWidget::customContextMenuRequested, this, [output, save](QPoint at) {
+        const std::unique_ptr<QMenu> menu(output->createStandardContextMenu(at));
+        menu->addSeparator();
+        QAction *saveAs = menu->addAction(QStringLiteral("保存为…"));
+        saveAs->setObjectName(QStringLiteral("saveAs"));
+        saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        if (menu->exec(output->viewport()->mapToGlobal(at)) == saveAs)
+            save();
+    });
+}
 
 // Ctrl+Z undoes and Ctrl+Shift+Z or Ctrl+Y redo the output box's last step wherever the
 // focus is (after a click it is on the button), except in a single-line field, which

@@ -27,6 +27,8 @@ public:
 Q_SIGNALS:
     // 技能组合 was clicked: whoever opens the skill window listens.
     void skillWindowRequested();
+    // The box's text was saved to a file.
+    void outputSaved();
 
 public:
     // What the server would make of the output: verdict line, marked line, preview.
@@ -34,6 +36,7 @@ public:
 
 private:
     void addUndoKeys(QPlainTextEdit *output);
+    void addSaving(QPlainTextEdit *output);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     LiveCheck *m_liveCheck = nullptr;

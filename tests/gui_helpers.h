@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace test {
@@ -70,5 +74,48 @@ inline void closeThroughWindowSystem(const QWidget *window)
     QVERIFY(window && window->windowHandle());
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
 }
+
+// Answers each window of type Window that shows, from a timer, as a person would; the
+// modal loop waiting for it then ends. Should a window still be open after ten seconds,
+// every modal window is closed and timedOut() says so: no test waits for a person.
+template<typename Window>
+class Answerer
+{
+public:
+    explicit Answerer(std::function<void(Window *)> answer) : m_answer(std::move(answer))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { look(); });
+        m_timer.start(10);
+    }
+    int answered() const { return m_answered; }
+    bool timedOut() const { return m_timedOut; }
+
+private:
+    void look()
+    {
+        if (m_deadline.hasExpired()) {
+            m_timedOut = true;
+            m_timer.stop();
+            while (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+            return;
+        }
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<Window *>(top);
+            if (window && window->isVisible() && window != m_last) {
+                m_last = window;
+                ++m_answered;
+                m_answer(window);
+            }
+        }
+    }
+
+    std::function<void(Window *)> m_answer;
+    QTimer m_timer;
+    QDeadlineTimer m_deadline{10000};
+    QPointer<Window> m_last;
+    int m_answered = 0;
+    bool m_timedOut = false;
+};
 
 } // namespace test

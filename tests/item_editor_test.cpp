@@ -5,7 +5,11 @@
 #include "shell/output_box.h"
 #include "shell/texts.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using test::click;
@@ -27,6 +31,7 @@ private Q_SLOTS:
     void longValueArrivesWhole();
     void clearThenCopyLeavesEmptyText();
     void undoKeysReachTheBoxFromAnywhere();
+    void ctrlSSavesWhatCopyingCopies();
 
 private:
     QString output() const { return shell::ReadText(m_window->outputBox()); }
@@ -195,6 +200,28 @@ void ItemEditorTest::undoKeysReachTheBoxFromAnywhere()
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier); // back on a button: 清空 undone
     QCOMPARE(output(), u"  Lore:\r\n  Options:\r\n"_s);
+}
+
+// Ctrl+S, with the focus anywhere, saves the bytes 一键复制 puts on the clipboard; a name
+// typed without an extension gets ".yml".
+void ItemEditorTest::ctrlSSavesWhatCopyingCopies()
+{
+    QStandardPaths::setTestModeEnabled(true); // the last folder goes to Qt's test settings
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    paste(*m_window, u"编辑框2"_s, u"剑 😀\u00a0x"_s);
+    click(*m_window, u"按钮1");
+    click(*m_window, u"按钮12");
+    test::Answerer<QFileDialog> dialog([&](QFileDialog *open) {
+        open->setDirectory(folder.path());
+        open->selectFile(u"mine"_s);
+        static_cast<QDialog *>(open)->accept(); // as the Save button does
+    });
+    QTest::keyClick(test::control(*m_window, u"按钮12"), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!dialog.timedOut());
+    QFile saved(folder.filePath(u"mine.yml"_s));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), clipboard().toUtf8());
 }
 
 QTEST_MAIN(ItemEditorTest)

@@ -1,0 +1,448 @@
+// Saving the output box to a file: the bytes on disk, what a failed save leaves behind and
+// says, and 保存为 with its dialog, its remembered folder and its warning box.
+//
+// The failures are real ones. A full disk and a read-only file system are small tmpfs
+// mounts in a mount namespace of this thread's own, seen by no other process (those rows
+// skip where no such namespace can be made: not root, not Linux); denied permission is a
+// read-only folder, with root's right to write anyway dropped for the test's thread.
+
+#include "shell/controls.h"
+#include "shell/output_box.h"
+#include "gui_helpers.h"
+#include "shell/save_output.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+using namespace shell;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+
+#ifdef Q_OS_LINUX
+// While it lives, this thread is in a mount namespace of its own, private all the way
+// down: what it mounts no other process sees, and it is gone once the thread is back.
+class PrivateMounts
+{
+public:
+    PrivateMounts()
+        : m_home(open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC))
+        , m_workingFolder(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_home < 0 || m_workingFolder < 0 || unshare(CLONE_NEWNS) != 0)
+            return;
+        m_entered = true;
+        m_ready = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }
+    ~PrivateMounts()
+    {
+        // Entering a mount namespace moves the working folder to its root: it is put back.
+        if (m_entered && (setns(m_home, CLONE_NEWNS) != 0 || fchdir(m_workingFolder) != 0))
+            qWarning("could not return to the original mount namespace");
+        for (int fd : {m_home, m_workingFolder}) {
+            if (fd >= 0)
+                close(fd);
+        }
+    }
+    PrivateMounts(const PrivateMounts &) = delete;
+    PrivateMounts &operator=(const PrivateMounts &) = delete;
+
+    bool ready() const { return m_ready; }
+    bool mountSmallFileSystem(const QString &folder)
+    {
+        return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    bool makeReadOnly(const QString &folder)
+    {
+        return mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    int m_home;
+    int m_workingFolder;
+    bool m_entered = false;
+    bool m_ready = false;
+};
+
+// While it lives, this thread has no right to write past permissions (root's
+// CAP_DAC_OVERRIDE), so a read-only folder stops it as it stops everyone else.
+class PermissionsBind
+{
+public:
+    PermissionsBind()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        m_lowered = syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~PermissionsBind()
+    {
+        if (m_lowered)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionsBind(const PermissionsBind &) = delete;
+    PermissionsBind &operator=(const PermissionsBind &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_lowered = false;
+};
+#endif
+
+// The program's settings file, named after the program, as no organization is set.
+QSettings programSettings()
+{
+    return QSettings(QSettings::UserScope, QCoreApplication::applicationName(), QCoreApplication::applicationName());
+}
+
+enum class Failure { MissingFolder, FolderAtPath, FileAsFolder, ProcFileSystem, NoPermission, ReadOnly, DiskFull };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+class SaveOutputTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void savedBytesAreTheClipboardBytes();
+    void replacesTheEarlierFileWhole();
+    void failedSaveKeepsTheEarlierFileAndSaysWhy_data();
+    void failedSaveKeepsTheEarlierFileAndSaysWhy();
+    void lastFolderIsOfferedNextTime();
+    void failureIsShownInAWarningBox();
+    void fileDialogOffersAYamlNameInTheFolder();
+
+private:
+    QPlainTextEdit *m_box = nullptr;
+    std::optional<QTemporaryDir> m_dir;
+};
+
+void SaveOutputTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString testConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY2(programSettings().fileName().startsWith(testConfig), qPrintable(programSettings().fileName()));
+}
+
+void SaveOutputTest::cleanupTestCase()
+{
+    QFile::remove(programSettings().fileName());
+}
+
+void SaveOutputTest::init()
+{
+    programSettings().remove(u"save"_s);
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+    m_box = new MultiLineEditBox;
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box));
+}
+
+void SaveOutputTest::cleanup()
+{
+    delete m_box;
+    m_dir.reset();
+}
+
+void SaveOutputTest::savedBytesAreTheClipboardBytes()
+{
+    AppendOutput(m_box, u"金剑:\r\n  Display: '&6金剑 😀'\r\n  Lore:\r\n  - 'a\u00a0b'\r\n"_s);
+    m_box->setFocus();
+    m_box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(m_box, u"  - x"_s);
+    QTest::keyClick(m_box, Qt::Key_Return, Qt::ShiftModifier); // a line separator, U+2028
+    QTest::keyClicks(m_box, u"y"_s);
+    CopyOutput(m_box);
+
+    const QString path = m_dir->filePath(u"物品.yml"_s);
+    QCOMPARE(SaveOutputTo(path, m_box), std::nullopt);
+    const QByteArray onDisk = readBytes(path);
+    QCOMPARE(onDisk, QGuiApplication::clipboard()->text().toUtf8());
+    QCOMPARE(onDisk, QByteArray("\xe9\x87\x91\xe5\x89\x91:\r\n"
+                                "  Display: '&6\xe9\x87\x91\xe5\x89\x91 \xf0\x9f\x98\x80'\r\n"
+                                "  Lore:\r\n"
+                                "  - 'a\xc2\xa0" "b'\r\n"
+                                "  - x\r\ny"));
+}
+
+// A longer file is replaced, not written over from its start; an empty box gives an empty
+// file, as 一键复制 gives an empty text; nothing else is left in the folder.
+void SaveOutputTest::replacesTheEarlierFileWhole()
+{
+    const QString path = m_dir->filePath(u"items.yml"_s);
+    QVERIFY(writeBytes(path, QByteArray(5000, 'z')));
+    AppendOutput(m_box, u"a:\r\n"_s);
+    QCOMPARE(SaveOutputTo(path, m_box), std::nullopt);
+    QCOMPARE(readBytes(path), QByteArray("a:\r\n"));
+
+    ClearOutput(m_box);
+    QCOMPARE(SaveOutputTo(path, m_box), std::nullopt);
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(QFileInfo(path).size(), 0);
+    QCOMPARE(entries(m_dir->path()), QStringList{u"items.yml"_s});
+}
+
+void SaveOutputTest::failedSaveKeepsTheEarlierFileAndSaysWhy_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("lines"); // 22 bytes each
+    QTest::newRow("folder gone") << Failure::MissingFolder << u"文件夹不存在"_s << 400;
+    QTest::newRow("path is a folder") << Failure::FolderAtPath << u"这是一个文件夹，不是文件"_s << 400;
+    QTest::newRow("file used as a folder") << Failure::FileAsFolder << u"路径中有一级不是文件夹"_s << 400;
+    QTest::newRow("inside /proc") << Failure::ProcFileSystem << u"这个位置不能新建文件"_s << 400;
+    QTest::newRow("no permission") << Failure::NoPermission << u"没有写入权限"_s << 400;
+    QTest::newRow("read-only file system") << Failure::ReadOnly << u"所在位置是只读的"_s << 400;
+    // A text that fits in Qt's write buffer reaches the disk only as the file is closed;
+    // a longer one fails while being written.
+    QTest::newRow("disk full, short text") << Failure::DiskFull << u"磁盘已满"_s << 400;
+    QTest::newRow("disk full, long text") << Failure::DiskFull << u"磁盘已满"_s << 4000;
+}
+
+void SaveOutputTest::failedSaveKeepsTheEarlierFileAndSaysWhy()
+{
+    QFETCH(Failure, failure);
+    QFETCH(QString, reason);
+    QFETCH(int, lines);
+    AppendOutput(m_box, u"  - '第一行 😀'\r\n"_s.repeated(lines));
+    const QByteArray earlier = "旧的:\r\n  Id: STONE\r\n";
+    const QString folder = m_dir->filePath(u"place"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QString path = folder + u"/items.yml"_s;
+    QString earlierPath = path; // the file that must keep its bytes, if any
+
+#ifdef Q_OS_LINUX
+    std::optional<PrivateMounts> mounts;
+    std::optional<PermissionsBind> permissions;
+    if (failure == Failure::ReadOnly || failure == Failure::DiskFull) {
+        mounts.emplace();
+        if (!mounts->ready() || !mounts->mountSmallFileSystem(folder))
+            QSKIP("needs a mount namespace of its own (root on Linux)");
+    }
+#else
+    if (failure == Failure::ProcFileSystem || failure == Failure::NoPermission || failure == Failure::ReadOnly
+        || failure == Failure::DiskFull)
+        QSKIP("the failure is made with Linux's own means");
+#endif
+    const auto writable = qScopeGuard([&folder] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+
+    switch (failure) {
+    case Failure::MissingFolder:
+        path = m_dir->filePath(u"gone/items.yml"_s);
+        earlierPath.clear();
+        break;
+    case Failure::FolderAtPath:
+        path = folder;
+        earlierPath = folder + u"/inside.yml"_s;
+        break;
+    case Failure::FileAsFolder:
+        earlierPath = folder + u"/notes.txt"_s;
+        path = earlierPath + u"/items.yml"_s;
+        break;
+    case Failure::ProcFileSystem:
+        path = u"/proc/items.yml"_s;
+        earlierPath.clear();
+#ifdef Q_OS_LINUX
+        // Only root gets past /proc's permissions, to be told no such file can be made.
+        if (geteuid() != 0)
+            reason = u"没有写入权限"_s;
+#endif
+        break;
+    case Failure::NoPermission:
+#ifdef Q_OS_LINUX
+        QVERIFY(writeBytes(earlierPath, earlier));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        permissions.emplace();
+        if (writeBytes(folder + u"/probe"_s, "x"))
+            QSKIP("this thread may write past permissions");
+#endif
+        break;
+    case Failure::ReadOnly:
+#ifdef Q_OS_LINUX
+        QVERIFY(writeBytes(earlierPath, earlier));
+        QVERIFY(mounts->makeReadOnly(folder));
+#endif
+        break;
+    case Failure::DiskFull: {
+        QVERIFY(writeBytes(earlierPath, earlier));
+        QFile filler(folder + u"/filler"_s);
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'f');
+        int pages = 0;
+        while (filler.write(page) == page.size())
+            QVERIFY(++pages < 64); // the file system holds 16 pages
+        break;
+    }
+    }
+    if (!earlierPath.isEmpty() && !QFileInfo::exists(earlierPath))
+        QVERIFY(writeBytes(earlierPath, earlier));
+    const QStringList before = entries(folder);
+
+    const std::optional<QString> result = SaveOutputTo(path, m_box);
+
+    QVERIFY(result);
+    const QString start = u"无法保存到「%1」：%2。（"_s.arg(QDir::toNativeSeparators(path), reason);
+    QVERIFY2(result->startsWith(start), qPrintable(*result));
+    QVERIFY2(result->endsWith(u"）"_s) && result->size() > start.size() + 1, qPrintable(*result)); // Qt's words
+    if (!earlierPath.isEmpty())
+        QCOMPARE(readBytes(earlierPath), earlier);
+    QCOMPARE(entries(folder), before); // no half-written file left beside it
+}
+
+// The folder of each save is offered with the suggested name next time, also after the
+// program starts again (QSettings); a cancelled dialog saves nothing and changes nothing;
+// a folder since removed gives way to the documents folder.
+void SaveOutputTest::lastFolderIsOfferedNextTime()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString firstFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString one = m_dir->filePath(u"one"_s);
+    const QString two = m_dir->filePath(u"two"_s);
+    QVERIFY(QDir().mkpath(one));
+    QVERIFY(QDir().mkpath(two));
+    AppendOutput(m_box, u"a:\r\n"_s);
+
+    QStringList offered;
+    QString answer;
+    const AskSavePath ask = [&](QWidget *, const QString &suggested) {
+        offered << suggested;
+        return answer;
+    };
+    test::Answerer<QMessageBox> boxes([](QMessageBox *box) { box->close(); });
+
+    answer = one + u"/first.yml"_s;
+    QVERIFY(SaveOutputAs(nullptr, m_box, ask));
+    QCOMPARE(readBytes(answer), QByteArray("a:\r\n"));
+    QCOMPARE(offered.last(), QDir(firstFolder).filePath(u"items.yml"_s));
+
+    answer.clear(); // cancelled
+    QVERIFY(!SaveOutputAs(nullptr, m_box, ask));
+    QCOMPARE(offered.last(), one + u"/items.yml"_s);
+    QCOMPARE(entries(one), QStringList{u"first.yml"_s});
+
+    answer = two + u"/second.yml"_s;
+    QVERIFY(SaveOutputAs(nullptr, m_box, ask));
+    QCOMPARE(programSettings().value(QLatin1StringView(kLastSaveFolderKey)).toString(), two);
+    QVERIFY(SaveOutputAs(nullptr, m_box, ask));
+    QCOMPARE(offered.last(), two + u"/items.yml"_s);
+
+    QVERIFY(QDir(two).removeRecursively());
+    answer.clear();
+    QVERIFY(!SaveOutputAs(nullptr, m_box, ask));
+    QCOMPARE(offered.last(), QDir(firstFolder).filePath(u"items.yml"_s));
+    QCOMPARE(boxes.answered(), 0);
+}
+
+void SaveOutputTest::failureIsShownInAWarningBox()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AppendOutput(m_box, u"a:\r\n"_s);
+    const QString path = m_dir->filePath(u"gone/items.yml"_s);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    QWidget *owner = nullptr;
+    test::Answerer<QMessageBox> boxes([&](QMessageBox *box) {
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        owner = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    QVERIFY(!SaveOutputAs(&window, m_box, [&](QWidget *, const QString &) { return path; }));
+
+    QVERIFY(!boxes.timedOut());
+    QCOMPARE(boxes.answered(), 1);
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(title, u"保存失败"_s);
+    QCOMPARE(owner, &window);
+    QVERIFY2(text.startsWith(u"无法保存到「%1」：文件夹不存在。"_s.arg(QDir::toNativeSeparators(path))), qPrintable(text));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void SaveOutputTest::fileDialogOffersAYamlNameInTheFolder()
+{
+    const QString target = m_dir->filePath(u"chosen.yml"_s);
+    QString title, folder;
+    QStringList filters, selected;
+    test::Answerer<QFileDialog> dialogs([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        folder = dialog->directory().absolutePath();
+        selected = dialog->selectedFiles();
+        // The offered name typed over, as a person would, and confirmed with Enter.
+        QVERIFY(QTest::qWaitFor([dialog] { return qobject_cast<QLineEdit *>(dialog->focusWidget()); }, 5000));
+        QWidget *name = dialog->focusWidget();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, QFileInfo(target).completeBaseName()); // ".yml" is added
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+
+    const QString chosen = AskWithFileDialog(nullptr, m_dir->filePath(u"items.yml"_s));
+
+    QVERIFY(!dialogs.timedOut());
+    QCOMPARE(dialogs.answered(), 1);
+    QCOMPARE(title, u"保存为"_s);
+    QCOMPARE(filters, (QStringList{u"YAML 文件 (*.yml *.yaml)"_s, u"所有文件 (*)"_s}));
+    QCOMPARE(folder, QDir(m_dir->path()).absolutePath());
+    QCOMPARE(selected, QStringList{m_dir->filePath(u"items.yml"_s)});
+    QCOMPARE(chosen, target);
+}
+
+QTEST_MAIN(SaveOutputTest)
+#include "save_output_test.moc"
