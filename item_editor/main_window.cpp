@@ -1,14 +1,17 @@
 #include "item_editor/main_window.h"
 
 #include "item_editor/fragments.h"
+#include "item_editor/kept_work_offer.h"
 #include "item_editor/live_check.h"
 #include "shell/form_window.h"
+#include "shell/kept_work.h"
 #include "shell/output_box.h"
 #include "shell/save_output.h"
 #include "shell/texts.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QShortcut>
 
@@ -45,7 +48,15 @@ MainWindow::MainWindow()
     onClick(ui->按钮7, [ui, output] {
         AppendOutput(output, CustomEnchantmentLine(ReadText(ui->编辑框7), ReadText(ui->编辑框8)));
     });
-    onClick(ui->按钮12, [output] { CopyOutput(output); });
+    // Kept from the first change on; an earlier run's work is offered back.
+    m_kept = new KeptWork(output, this);
+    new KeptWorkOffer(m_kept, ui->按钮14, ui->标签19, this);
+    connect(qApp, &QGuiApplication::commitDataRequest, m_kept, &KeptWork::keepNow);
+
+    onClick(ui->按钮12, [this, output] {
+        CopyOutput(output);
+        m_kept->markCopied();
+    });
     onClick(ui->按钮13, [output] { ClearOutput(output); });
     onClick(ui->按钮10, [this] { Q_EMIT skillWindowRequested(); });
     // 按钮11 has no action.
@@ -62,13 +73,20 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() = default;
 
+// Esc and the close box end the program: what the box holds is kept first.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_kept->keepNow();
+    QWidget::closeEvent(event);
+}
+
 // Ctrl+S and "保存为…" in the box's context menu (after Qt's own entries) save the text
 // 一键复制 would copy.
 void MainWindow::addSaving(QPlainTextEdit *output)
 {
     const auto save = [this, output] {
         if (SaveOutputAs(this, output))
-            Q_EMIT outputSaved();
+            m_kept->markCopied();
     };
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(shortcut, &QShortcut::activated, this, save);

@@ -9,6 +9,10 @@ namespace Ui {
 class MainWindow;
 }
 
+namespace shell {
+class KeptWork;
+}
+
 namespace item_editor {
 
 class LiveCheck;
@@ -27,12 +31,13 @@ public:
 Q_SIGNALS:
     // 技能组合 was clicked: whoever opens the skill window listens.
     void skillWindowRequested();
-    // The box's text was saved to a file.
-    void outputSaved();
 
 public:
     // What the server would make of the output: verdict line, marked line, preview.
     const LiveCheck &liveCheck() const { return *m_liveCheck; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void addUndoKeys(QPlainTextEdit *output);
@@ -40,6 +45,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     LiveCheck *m_liveCheck = nullptr;
+    shell::KeptWork *m_kept = nullptr;
 };
 
 } // namespace item_editor

@@ -9,9 +9,7 @@ namespace item_editor {
 
 namespace {
 
-constexpr int kSettleMs = 150;   // typing on: wait for a pause
-constexpr int kSliceMs = 8;      // the window stays responsive between slices
-constexpr int kBlocksPerClockCheck = 256;
+constexpr int kSettleMs = 150; // typing on: wait for a pause
 
 constexpr QStringView kBreak = u"\r\n";
 
@@ -49,79 +47,33 @@ int CheckedText::lineAt(int position) const
 
 OutputCheck::OutputCheck(QPlainTextEdit *box, QObject *parent)
     : QObject(parent)
-    , m_box(box)
+    , m_snapshot(box->document())
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
-    m_sliceTimer.setInterval(0);
-    connect(&m_settle, &QTimer::timeout, this, &OutputCheck::startCopying);
-    connect(&m_sliceTimer, &QTimer::timeout, this, &OutputCheck::copySlice);
+    connect(&m_settle, &QTimer::timeout, &m_snapshot, &shell::TextSnapshot::start);
+    connect(&m_snapshot, &shell::TextSnapshot::finished, this, &OutputCheck::readOnWorker);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &OutputCheck::readingDone);
+    // The snapshot stops by itself when the box changes; a new one starts after a pause.
     connect(box->document(), &QTextDocument::contentsChange, this, &OutputCheck::changed);
     // Text the box holds at the start is checked at once; an empty box needs no reader
     // (and the program starts no thread for it).
     if (!box->document()->isEmpty())
-        QMetaObject::invokeMethod(this, &OutputCheck::startCopying, Qt::QueuedConnection);
+        m_snapshot.start();
 }
 
 void OutputCheck::changed()
 {
     ++m_generation;
-    m_sliceTimer.stop();
-    m_next = QTextBlock();
     m_settle.start();
 }
 
-void OutputCheck::startCopying()
-{
-    m_copy = std::make_shared<CheckedText>();
-    QTextDocument *document = m_box->document();
-    // One more character for each break, which becomes CR LF.
-    m_copy->text.reserve(document->characterCount() + document->blockCount());
-    m_copy->lineStarts.append(0);
-    m_next = document->firstBlock();
-    m_sliceTimer.start();
-}
-
-// Copies blocks for a few milliseconds; each line separator inside a block and each
-// block boundary becomes CR LF, as the clipboard gets them.
-void OutputCheck::copySlice()
-{
-    QElapsedTimer clock;
-    clock.start();
-    QString &text = m_copy->text;
-    QList<qsizetype> &starts = m_copy->lineStarts;
-    int sinceClockCheck = 0;
-    while (m_next.isValid()) {
-        if (m_next != m_box->document()->firstBlock()) {
-            text += kBreak;
-            starts.append(text.size());
-        }
-        const QString block = m_next.text();
-        qsizetype from = 0;
-        for (qsizetype at = block.indexOf(QChar::LineSeparator); at >= 0;
-             at = block.indexOf(QChar::LineSeparator, from)) {
-            text += QStringView(block).sliced(from, at - from);
-            text += kBreak;
-            starts.append(text.size());
-            from = at + 1;
-        }
-        text += QStringView(block).sliced(from);
-        m_next = m_next.next();
-        if (++sinceClockCheck == kBlocksPerClockCheck) {
-            sinceClockCheck = 0;
-            if (clock.elapsed() >= kSliceMs)
-                return;
-        }
-    }
-    m_sliceTimer.stop();
-    readOnWorker();
-}
-
-void OutputCheck::readOnWorker()
+void OutputCheck::readOnWorker(const QString &text, const QList<qsizetype> &lineStarts)
 {
     m_readingGeneration = m_generation;
-    std::shared_ptr<CheckedText> copy = std::move(m_copy);
+    auto copy = std::make_shared<CheckedText>();
+    copy->text = text;
+    copy->lineStarts = lineStarts;
     m_watcher.setFuture(QtConcurrent::run([copy] {
         copy->reading = item_reader::ReadItems(copy->text);
         return copy;

@@ -1,14 +1,13 @@
 #pragma once
 // The output box's text read as the server reads it, a moment after each change, without
-// stalling the window: the text is copied out of the box in slices between events and
-// read on a worker thread.
+// stalling the window: the text is copied out of the box in slices between events
+// (shell::TextSnapshot) and read on a worker thread.
 
 #include "item_reader/read_items.h"
+#include "shell/text_snapshot.h"
 
-#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QObject>
-#include <QTextBlock>
 #include <QTimer>
 #include <memory>
 
@@ -44,16 +43,11 @@ Q_SIGNALS:
 
 private:
     void changed();
-    void startCopying();
-    void copySlice();
-    void readOnWorker();
+    void readOnWorker(const QString &text, const QList<qsizetype> &lineStarts);
     void readingDone();
 
-    QPlainTextEdit *m_box;
     QTimer m_settle;      // the pause after the last change before a check starts
-    QTimer m_sliceTimer;  // one slice of copying per pass of the event loop
-    QTextBlock m_next;    // the next block to copy; invalid when not copying
-    std::shared_ptr<CheckedText> m_copy;
+    shell::TextSnapshot m_snapshot;
     quint64 m_generation = 0; // counts the box's changes, so a stale reading is dropped
     quint64 m_readingGeneration = 0;
     QFutureWatcher<std::shared_ptr<CheckedText>> m_watcher;

@@ -214,7 +214,8 @@ expect_accessible() {
 start_editor() {
   mkdir -p -m 700 "$work/runtime"
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$@" "$EDITOR" >"$work/editor.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="${EDITOR_DATA_HOME:-$work/data}" \
+    XDG_CONFIG_HOME="$work/config" "$@" "$EDITOR" >"$work/editor.log" 2>&1 &
   editor_pid=$!
   wait_for_window main
   # The first window gets the focus from the window manager; without one, do its part.

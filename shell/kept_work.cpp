@@ -1,0 +1,431 @@
+#include "shell/kept_work.h"
+
+#include "shell/output_box.h"
+#include "shell/text_snapshot.h"
+#include "shell/texts.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTextDocument>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <atomic>
+#include <new>
+
+namespace shell {
+
+namespace {
+
+// The first change not yet kept is kept after this pause (further changes do not stretch
+// it), so that typing does not write at every key. The copy, the hash and the write of
+// 10 MB take some 500 ms more on a busy machine: the text is on disk within 2 s.
+constexpr int kPauseMs = 600;
+// When changes keep stopping the sliced copy this long after the first change not yet
+// kept, the text is taken in one go (some 30 ms at 10 MB).
+constexpr int kInOneGoAfterMs = 1100;
+
+constexpr QByteArrayView kMagic = "ostravane-kept";
+constexpr QByteArrayView kVersion = "1";
+constexpr QByteArrayView kNoHash = "-";
+constexpr qsizetype kLongestHeader = 200;
+
+QByteArray sha256Hex(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+bool isSha256Hex(QByteArrayView field)
+{
+    return field.size() == 64
+           && std::all_of(field.begin(), field.end(),
+                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Locks that tell a running editor (which never lets go) from a killed one (whose pid is
+// gone): no age makes a lock stale.
+std::unique_ptr<QLockFile> lockFor(const QString &keptPath)
+{
+    auto lock = std::make_unique<QLockFile>(keptPath + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+// A name no other editor, nor another keeper in this one, can be using.
+QString newKeptName()
+{
+    static std::atomic<int> made{0};
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))
+           + u'-' + QString::number(QCoreApplication::applicationPid())
+           + u'-' + QString::number(++made) + QStringLiteral(".kept");
+}
+
+} // namespace
+
+// What the worker is handed: everything by value, nothing of the keeper.
+struct KeptWork::Write {
+    QString path;
+    QString text;
+    bool rawBreaks = false;    // text is toRawText()'s, separators still to become CR LF
+    bool isCopied = false;     // text is the one last copied or saved
+    QByteArray copiedHash;     // otherwise: the hash of that one, if known
+    quint64 generation = 0;
+    quint64 sequence = 0;
+    quint64 copyRevision = 0;
+    bool settleClaims = false; // after writing, remove the earlier files that read whole
+    QStringList claimed;
+};
+
+struct KeptWork::Written {
+    bool ok = false;
+    QString error;
+    QByteArray hash;
+    bool isCopied = false;
+    quint64 generation = 0;
+    quint64 sequence = 0;
+    quint64 copyRevision = 0;
+    bool settledClaims = false;
+};
+
+KeptWork::KeptWork(QPlainTextEdit *box, QObject *parent)
+    : QObject(parent)
+    , m_box(box)
+    , m_snapshot(new TextSnapshot(box->document(), this))
+{
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kPauseMs);
+    connect(&m_pause, &QTimer::timeout, this, [this] {
+        m_due = true;
+        advance();
+    });
+    connect(m_snapshot, &TextSnapshot::finished, this,
+            [this](const QString &text) { startWrite(text, false, m_generation); });
+    connect(&m_writer, &QFutureWatcherBase::finished, this, &KeptWork::writeDone);
+    connect(box->document(), &QTextDocument::contentsChange, this, &KeptWork::changed);
+
+    const QString dir = folder();
+    if (!dir.isEmpty() && QDir().mkpath(dir)) {
+        m_path = dir + u'/' + newKeptName();
+        m_lock = lockFor(m_path);
+        m_lock->tryLock(0);
+        claimEarlierFiles();
+    }
+}
+
+KeptWork::~KeptWork()
+{
+    m_snapshot->abort();
+    m_writer.waitForFinished();
+}
+
+QString KeptWork::folder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/kept");
+}
+
+KeptText KeptWork::read(const QString &path)
+{
+    KeptText kept;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kept;
+    const QByteArray all = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return kept;
+    const qsizetype headerEnd = all.indexOf('\n');
+    if (headerEnd < 0 || headerEnd > kLongestHeader)
+        return kept;
+    const QList<QByteArray> fields = all.first(headerEnd).split(' ');
+    if (fields.size() != 5 || fields[0] != kMagic || fields[1] != kVersion)
+        return kept;
+    bool isNumber = false;
+    const qint64 byteCount = fields[2].toLongLong(&isNumber);
+    const QByteArrayView body = QByteArrayView(all).sliced(headerEnd + 1);
+    if (!isNumber || byteCount != body.size() || !isSha256Hex(fields[3])
+        || (fields[4] != kNoHash && !isSha256Hex(fields[4])))
+        return kept;
+    if (sha256Hex(body) != fields[3])
+        return kept;
+    // A byte-order mark the user typed is part of the text.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder(body);
+    if (decoder.hasError())
+        return kept;
+    kept.readable = true;
+    kept.text = std::move(text);
+    kept.hash = fields[3];
+    if (fields[4] != kNoHash)
+        kept.copiedHash = fields[4];
+    return kept;
+}
+
+// Takes the lock of every earlier run's file that no running editor holds, and makes the
+// offer from the newest of them.
+void KeptWork::claimEarlierFiles()
+{
+    // Whatever stands under a kept name is looked at, so that what cannot be read is
+    // reported rather than passed over.
+    const QFileInfoList entries = QDir(folder()).entryInfoList(
+        {QStringLiteral("*.kept")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDir::Time);
+    for (const QFileInfo &entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (path == QFileInfo(m_path).absoluteFilePath())
+            continue;
+        std::unique_ptr<QLockFile> lock = lockFor(path);
+        if (lock->tryLock(0))
+            m_claims.push_back({path, std::move(lock)});
+    }
+    if (m_claims.empty())
+        return;
+
+    Claim &newest = m_claims.front();
+    KeptText kept = read(newest.path);
+    const QDateTime keptAt = QFileInfo(newest.path).lastModified();
+    if (!kept.readable) {
+        newest.unreadable = true;
+        m_offer = {KeptOffer::Kind::Unreadable, 0, newest.path, keptAt};
+    } else if (!kept.text.isEmpty() && kept.hash != kept.copiedHash) {
+        m_offer = {KeptOffer::Kind::Restorable, kept.text.count(u"\r\n") + 1, newest.path, keptAt};
+        m_offeredText = std::move(kept.text);
+    }
+}
+
+void KeptWork::releaseClaims()
+{
+    m_claims.clear(); // each lock is let go, its lock file removed
+    m_claimsSettled = true;
+}
+
+void KeptWork::dropOffer()
+{
+    if (m_offer.kind == KeptOffer::Kind::None)
+        return;
+    m_offer = KeptOffer();
+    m_offeredText = QString();
+    Q_EMIT offerChanged();
+}
+
+bool KeptWork::restore()
+{
+    if (m_offer.kind != KeptOffer::Kind::Restorable || !m_box)
+        return false;
+    const QString text = std::exchange(m_offeredText, QString());
+    m_offer = KeptOffer(); // before the box's change, which would drop it
+    SetOutput(m_box, text);
+    Q_EMIT offerChanged();
+    return true;
+}
+
+void KeptWork::changed()
+{
+    ++m_generation;
+    dropOffer();
+    if (m_due) {
+        // The copy under way has stopped at this change: start again, once the change is over.
+        if (!m_advanceQueued) {
+            m_advanceQueued = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_advanceQueued = false;
+                advance();
+            }, Qt::QueuedConnection);
+        }
+    } else if (!m_pause.isActive()) {
+        m_pause.start();
+        if (!m_sinceUnkept.isValid())
+            m_sinceUnkept.start();
+    }
+}
+
+void KeptWork::markCopied()
+{
+    if (m_generation == 0)
+        return; // the box never changed: nothing is kept
+    ++m_copyRevision;
+    m_copiedGeneration = m_generation;
+    m_copyKept = false;
+    if (m_keptGeneration == m_generation && !m_keptHash.isEmpty()) {
+        // The file holds this very text: its hash is known, only the header is to be
+        // written again, from a sliced copy like any other write.
+        m_copiedHash = m_keptHash;
+        m_pause.stop();
+        m_due = true;
+        if (!m_sinceUnkept.isValid())
+            m_sinceUnkept.start();
+    } else {
+        // The copied text is taken now, whatever the box does next, so that its hash is
+        // known exactly: one plain copy of the document's buffer (some 30 ms at 10 MB, less
+        // than the copy to the clipboard itself), separators turned and hash taken on the
+        // worker.
+        m_snapshot->abort();
+        m_captured = m_box->document()->toRawText();
+        m_capturedGeneration = m_generation;
+    }
+    advance();
+}
+
+// Starts the next write when one is wanted and none is under way.
+void KeptWork::advance()
+{
+    if (m_writer.isRunning() || !m_box)
+        return;
+    takeFinishedWrite(); // before its signal arrives, which a new write would cancel
+    if (m_captured) {
+        startWrite(*std::exchange(m_captured, std::nullopt), true, m_capturedGeneration);
+        return;
+    }
+    if (!m_due || m_snapshot->isCopying())
+        return;
+    if (m_generation == m_keptGeneration && m_copyKept) {
+        m_due = false;
+        m_sinceUnkept.invalidate();
+        return;
+    }
+    if (m_sinceUnkept.isValid() && m_sinceUnkept.elapsed() >= kInOneGoAfterMs) {
+        // Changes keep stopping the sliced copy: one plain copy of the document's buffer,
+        // separators turned on the worker.
+        startWrite(m_box->document()->toRawText(), true, m_generation);
+        return;
+    }
+    m_snapshot->start();
+}
+
+void KeptWork::startWrite(QString text, bool rawBreaks, quint64 generation)
+{
+    if (generation == m_generation) { // every change so far is in this text
+        m_due = false;
+        m_sinceUnkept.invalidate();
+        m_pause.stop();
+    }
+    Write write;
+    write.path = m_path;
+    write.text = std::move(text);
+    write.rawBreaks = rawBreaks;
+    write.isCopied = m_copyRevision > 0 && m_copiedGeneration == generation;
+    write.copiedHash = m_copiedHash;
+    write.generation = generation;
+    write.sequence = ++m_writeSequence;
+    write.copyRevision = m_copyRevision;
+    if (!m_claimsSettled) {
+        write.settleClaims = true;
+        for (const Claim &claim : m_claims)
+            if (!claim.unreadable)
+                write.claimed.append(claim.path);
+    }
+    if (!m_lock || !m_lock->isLocked()) {
+        Q_EMIT keepFailed(tr("the folder for kept work (%1) cannot be written").arg(folder()));
+        return;
+    }
+    m_writer.setFuture(QtConcurrent::run(&KeptWork::writeFile, std::move(write)));
+}
+
+void KeptWork::writeDone()
+{
+    takeFinishedWrite();
+    advance(); // the box may have changed meanwhile
+}
+
+void KeptWork::takeFinishedWrite()
+{
+    const QFuture<std::shared_ptr<Written>> future = m_writer.future();
+    if (future.isFinished() && future.resultCount() > 0)
+        applyWritten(*future.result());
+}
+
+void KeptWork::applyWritten(const Written &written)
+{
+    if (written.sequence <= m_appliedSequence)
+        return; // keepNow() has taken it already
+    m_appliedSequence = written.sequence;
+    if (!written.ok) {
+        Q_EMIT keepFailed(written.error);
+        return;
+    }
+    m_keptGeneration = written.generation;
+    m_keptHash = written.hash;
+    if (written.isCopied)
+        m_copiedHash = written.hash;
+    if (written.copyRevision == m_copyRevision)
+        m_copyKept = true;
+    if (written.settledClaims)
+        releaseClaims();
+    Q_EMIT kept();
+}
+
+bool KeptWork::keepNow()
+{
+    m_writer.waitForFinished();
+    takeFinishedWrite();
+    m_pause.stop();
+    m_snapshot->abort();
+    m_due = false;
+    m_sinceUnkept.invalidate();
+    const std::optional<QString> captured = std::exchange(m_captured, std::nullopt);
+    if (captured && m_capturedGeneration == m_copiedGeneration && m_copiedGeneration != m_generation) {
+        // The box changed after the copy: only the copied text's hash is still wanted.
+        m_copiedHash = sha256Hex(RawTextWithCrLfBreaks(*captured).toUtf8());
+    }
+    if (m_generation == m_keptGeneration && m_copyKept)
+        return true;
+    if (!m_lock || !m_lock->isLocked() || !m_box)
+        return false;
+    Write write;
+    write.path = m_path;
+    write.text = ReadText(m_box);
+    write.isCopied = m_copyRevision > 0 && m_copiedGeneration == m_generation;
+    write.copiedHash = m_copiedHash;
+    write.generation = m_generation;
+    write.sequence = ++m_writeSequence;
+    write.copyRevision = m_copyRevision;
+    // The earlier runs' files are left for the next start: an ending editor does not read them.
+    const std::shared_ptr<Written> written = writeFile(std::move(write));
+    applyWritten(*written);
+    return written->ok;
+}
+
+std::shared_ptr<KeptWork::Written> KeptWork::writeFile(Write write)
+{
+    auto written = std::make_shared<Written>();
+    written->generation = write.generation;
+    written->sequence = write.sequence;
+    written->copyRevision = write.copyRevision;
+    written->isCopied = write.isCopied;
+    try {
+        QByteArray bytes = (write.rawBreaks ? RawTextWithCrLfBreaks(std::move(write.text)) : write.text).toUtf8();
+        write.text = QString();
+        written->hash = sha256Hex(bytes);
+        const QByteArray copied = write.isCopied ? written->hash : write.copiedHash;
+        const QByteArray header = kMagic.toByteArray() + ' ' + kVersion.toByteArray() + ' '
+                                  + QByteArray::number(bytes.size()) + ' ' + written->hash + ' '
+                                  + (copied.isEmpty() ? kNoHash.toByteArray() : copied) + '\n';
+        // Flushed before the commit: Qt 6.4's commit may put in place a file whose last
+        // bytes never reached the disk (when it is full), and the file kept before is lost.
+        QSaveFile file(write.path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size()
+            || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+            written->error = file.errorString();
+            return written;
+        }
+    } catch (const std::bad_alloc &) {
+        written->error = QCoreApplication::translate("shell::KeptWork", "out of memory");
+        return written;
+    }
+    written->ok = true;
+    if (write.settleClaims) {
+        // This run now keeps its own text: the earlier files that read whole are settled.
+        for (const QString &path : std::as_const(write.claimed))
+            if (read(path).readable)
+                QFile::remove(path);
+        written->settledClaims = true;
+    }
+    return written;
+}
+
+} // namespace shell
