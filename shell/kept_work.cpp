@@ -193,7 +193,9 @@ void KeptWork::claimEarlierFiles()
         newest.unreadable = true;
         m_offer = {KeptOffer::Kind::Unreadable, 0, newest.path, keptAt};
     } else if (!kept.text.isEmpty() && kept.hash != kept.copiedHash) {
-        m_offer = {KeptOffer::Kind::Restorable, kept.text.count(u"\r\n") + 1, newest.path, keptAt};
+        // Lines as a person counts them: a break at the very end starts no further line.
+        const qsizetype lines = kept.text.count(u"\r\n") + (kept.text.endsWith(u"\r\n") ? 0 : 1);
+        m_offer = {KeptOffer::Kind::Restorable, lines, newest.path, keptAt};
         m_offeredText = std::move(kept.text);
     }
 }

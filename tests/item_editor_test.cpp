@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void clearThenCopyLeavesEmptyText();
     void undoKeysReachTheBoxFromAnywhere();
     void ctrlSSavesWhatCopyingCopies();
+    void closedWorkIsOfferedBack();
 
 private:
     QString output() const { return shell::ReadText(m_window->outputBox()); }
@@ -222,6 +224,29 @@ void ItemEditorTest::ctrlSSavesWhatCopyingCopies()
     QFile saved(folder.filePath(u"mine.yml"_s));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), clipboard().toUtf8());
+}
+
+// What the box held when the window closed is offered by the next window, in the verdict
+// row; one click brings it back as one undo step, and the offer is gone.
+void ItemEditorTest::closedWorkIsOfferedBack()
+{
+    type(*m_window, u"编辑框2"_s, u"kept"_s);
+    click(*m_window, u"按钮1");
+    const QString before = output();
+    QVERIFY(m_window->close());
+    delete m_window;
+    m_window = new item_editor::MainWindow;
+    m_window->show();
+    QVERIFY(test::waitUntilActive(m_window));
+
+    auto *offer = test::control<QPushButton>(*m_window, u"按钮14"_s);
+    QVERIFY(offer->isVisible());
+    QCOMPARE(offer->accessibleName(), u"恢复上次的内容（3 行）"_s);
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QCOMPARE(output(), before);
+    QVERIFY(!offer->isVisible());
+    m_window->outputBox()->undo();
+    QVERIFY(output().isNull());
 }
 
 QTEST_MAIN(ItemEditorTest)
