@@ -1,5 +1,6 @@
 #include "shell/controls.h"
 
+#include "shell/long_run_layout.h"
 #include "shell/texts.h"
 #include "shell/undo_history.h"
 
@@ -9,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QTextDocument>
 #include <limits>
 
 namespace shell {
@@ -98,6 +100,13 @@ void EditBox::keepOneLineHigh()
 MultiLineEditBox::MultiLineEditBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // Qt's own layout would take minutes over a pasted megabyte without a break opportunity.
+    auto *text = new QTextDocument(this);
+    auto *layout = new LongRunLayout(text);
+    layout->setPaintDevice(viewport());
+    text->setDocumentLayout(layout);
+    text->setDefaultFont(font());
+    setDocument(text);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -45,9 +45,10 @@ private:
     void keepOneLineHigh();
 };
 
-// The output box: wraps at its width, a vertical scroll bar only, Tab leaves it. Its
-// selection leaves it (Ctrl+C, Ctrl+X, dragging) the way its whole text leaves through
-// 一键复制: every character as it stands, each line break as CR LF.
+// The output box: wraps at its width, at word boundaries, breaking anywhere a word too long
+// for a line (one of megabytes too, in linear time: LongRunLayout); a vertical scroll bar
+// only, Tab leaves it. Its selection leaves it (Ctrl+C, Ctrl+X, dragging) the way its
+// whole text leaves through 一键复制: every character as it stands, each line break as CR LF.
 class MultiLineEditBox : public QPlainTextEdit
 {
     Q_OBJECT
