@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -208,7 +207,6 @@ void ItemEditorTest::undoKeysReachTheBoxFromAnywhere()
 // typed without an extension gets ".yml".
 void ItemEditorTest::ctrlSSavesWhatCopyingCopies()
 {
-    QStandardPaths::setTestModeEnabled(true); // the last folder goes to Qt's test settings
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     paste(*m_window, u"编辑框2"_s, u"剑 😀\u00a0x"_s);
