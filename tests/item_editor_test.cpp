@@ -213,9 +213,11 @@ void ItemEditorTest::ctrlSSavesWhatCopyingCopies()
     click(*m_window, u"按钮1");
     click(*m_window, u"按钮12");
     test::Answerer<QFileDialog> dialog([&](QFileDialog *open) {
-        open->setDirectory(folder.path());
-        open->selectFile(u"mine"_s);
-        static_cast<QDialog *>(open)->accept(); // as the Save button does
+        // A name typed without extension into the dialog's name field, then Save.
+        auto *name = open->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(name);
+        name->setText(folder.filePath(u"mine"_s));
+        static_cast<QDialog *>(open)->accept();
     });
     QTest::keyClick(test::control(*m_window, u"按钮12"), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!dialog.timedOut());
