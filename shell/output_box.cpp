@@ -13,6 +13,18 @@
 
 namespace shell {
 
+namespace {
+
+// Qt merges a typed character into an insertion just before it (unless a line break
+// ended that one); it merges nothing into a step made while the document counted as
+// unmodified. So the program's step stays a step of its own.
+void endUndoStep(QTextDocument *document)
+{
+    document->setModified(false);
+}
+
+} // namespace
+
 void AppendOutput(QPlainTextEdit *box, const QString &text)
 {
     // The end position comes from the document directly: the whole text is never read.
@@ -23,6 +35,7 @@ void AppendOutput(QPlainTextEdit *box, const QString &text)
         cursor.beginEditBlock();
         ObtainOrFail([&] { cursor.insertText(text); });
         cursor.endEditBlock();
+        endUndoStep(box->document());
     }
     box->setTextCursor(cursor);
     box->ensureCursorVisible();
@@ -38,6 +51,7 @@ void SetOutput(QPlainTextEdit *box, const QString &text)
     cursor.select(QTextCursor::Document);
     ObtainOrFail([&] { cursor.insertText(text); });
     cursor.endEditBlock();
+    endUndoStep(document);
     cursor.movePosition(QTextCursor::Start);
     box->setTextCursor(cursor);
     box->ensureCursorVisible();

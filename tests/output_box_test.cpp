@@ -25,6 +25,7 @@ private Q_SLOTS:
     void appendsAtTheVeryEnd();
     void eachStepUndoesAndRedoesWhole_data();
     void eachStepUndoesAndRedoesWhole();
+    void typingAfterALineWithoutBreakIsItsOwnStep();
     void historyForgetsWhenItWouldKeepTooMuch();
     void appendScrollsTheEndIntoView();
     void setReplacesAndShowsTheBeginning();
@@ -113,6 +114,7 @@ void OutputBoxTest::eachStepUndoesAndRedoesWhole_data()
     QTest::newRow("组合 replacing the text") << Step::Set << u"  - skill{s=}"_s;
     QTest::newRow("清空") << Step::Clear << QString();
     QTest::newRow("typing") << Step::Type << u"typed  Lore:\r\nmore"_s;
+
     QTest::newRow("pasting") << Step::Paste << u"typed  Lore:\r\n第一\r\n第二"_s;
     QTest::newRow("cutting") << Step::Cut << u"typed"_s;
 }
@@ -141,6 +143,7 @@ void OutputBoxTest::eachStepUndoesAndRedoesWhole()
     case Step::Type:
         QTest::keyClicks(m_box, u"more"_s);
         break;
+
     case Step::Paste:
         QGuiApplication::clipboard()->setText(u"第一\n第二"_s);
         QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
@@ -163,6 +166,23 @@ void OutputBoxTest::eachStepUndoesAndRedoesWhole()
     QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(boxText(), u"typed"_s);
+}
+
+// The skill line ends without a line break: what the user types after it is undone
+// alone, and the line stays.
+void OutputBoxTest::typingAfterALineWithoutBreakIsItsOwnStep()
+{
+    m_box->setFocus();
+    SetOutput(m_box, u"  - skill{s=}"_s);
+    m_box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(m_box, u"y"_s);
+    AppendOutput(m_box, u"x"_s);
+    QTest::keyClicks(m_box, u"z"_s);
+    QCOMPARE(boxText(), u"  - skill{s=}yxz"_s);
+    for (const QString &back : {u"  - skill{s=}yx"_s, u"  - skill{s=}y"_s, u"  - skill{s=}"_s}) {
+        QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(boxText(), back);
+    }
 }
 
 // Text that has left the box is kept for undo up to the bound: a replacement that would

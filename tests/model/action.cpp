@@ -155,7 +155,12 @@ QString Describe(const Action &a)
     case Verb::Click:
         return u"click "_s + where;
     case Verb::Undo:
-        return u"press Ctrl+Z in main 编辑框1"_s;
+    case Verb::Redo: {
+        const QString keys = a.verb == Verb::Undo ? u"Ctrl+Z"_s : a.key == Qt::Key_Y ? u"Ctrl+Y"_s : u"Ctrl+Shift+Z"_s;
+        if (a.control.isEmpty())
+            return u"press %1 where the focus is in the %2 window"_s.arg(keys, windowName(a.window));
+        return u"click %1, press %2"_s.arg(where, keys);
+    }
     case Verb::Close:
         return u"close the %1 window with %2"_s.arg(windowName(a.window), keyName(a.key));
     }

@@ -15,7 +15,8 @@ enum class Verb {
     Arrow, // Up or Down in a list's field
     Click, // a push button
     Key,   // Enter, F1, Tab or Shift+Tab in an edit box or a list's field
-    Undo,  // Ctrl+Z in the output box
+    Undo,  // Ctrl+Z: in a control clicked first, or where the focus is
+    Redo,  // Ctrl+Shift+Z, or Ctrl+Y: as Undo
     Close, // a window: the top one by Esc, any open one by its close box
 };
 
@@ -30,14 +31,16 @@ enum class Input { Keys, Commit, Paste, Backspace, Delete, Enter, ShiftEnter, Co
 struct Action {
     Verb verb = Verb::Click;
     Window window = Window::Main;
-    QString control;             // the object name of the box, list or button
+    QString control;             // the object name of the box, list or button; Undo and Redo:
+                                 // the box or list clicked first, or none: where the focus is
     Place place = Place::End;
     quint32 from = 0;            // Place::At and Place::Range
     quint32 to = 0;              // Place::Range
     Input input = Input::Keys;
     QString text;                // Keys, Commit, Paste
     int count = 1;               // Backspace presses; the item of a Pick
-    Qt::Key key = Qt::Key_Escape; // Key; Arrow (Up, Down); Close (Escape; else the close box)
+    Qt::Key key = Qt::Key_Escape; // Key; Arrow (Up, Down); Close (Escape; else the close box);
+                                  // Redo (Z: Ctrl+Shift+Z, Y: Ctrl+Y)
 
     friend bool operator==(const Action &, const Action &) = default;
 };

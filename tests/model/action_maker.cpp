@@ -1,6 +1,7 @@
 #include "model/action_maker.h"
 
 #include "model/list_items.h"
+#include "shell/undo_history.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,12 @@ constexpr qsizetype kLargeValue = 64 * 1024;
 constexpr qsizetype kLargeOutput = 256 * 1024;
 // Beyond this the user clears the output box now and then.
 constexpr qsizetype kCrowdedOutput = 4 * 1024 * 1024;
+// The output box's history forgets its older steps once it would keep more than its bound
+// of text that left the box. Qt counts a change's removed text by the range it reports
+// changed, which can be wider than the text the model sees leave, so the user starts the
+// program again well before the model's count comes near the bound: the model then knows
+// every step the history holds.
+constexpr qsizetype kMostKept = shell::kMaxKeptCharacters / 4;
 
 // Picks an index with the given relative weights.
 int weighted(Random &random, const QList<int> &weights)
@@ -34,6 +41,12 @@ int weighted(Random &random, const QList<int> &weights)
 
 Action ActionMaker::next(const AppModel &app)
 {
+    // Ctrl+Z and redo pressed again and again, where the focus stays.
+    if (m_morePresses > 0) {
+        --m_morePresses;
+        if (app.top() == Window::Note || app.focusIn(app.top()))
+            return undoKeys(app.top());
+    }
     switch (app.top()) {
     case Window::Main:
         return mainAction(app);
@@ -52,6 +65,8 @@ QString ActionMaker::numbered(QStringView kind, int first, int last)
 
 Action ActionMaker::mainAction(const AppModel &app)
 {
+    if (app.output().kept() > kMostKept)
+        return close(app, Window::Main);
     if (app.output().text().size() > kCrowdedOutput && m_random.chance(30))
         return click(Window::Main, 13);
     // Now and then the user closes the program and starts it again: seldom, so that most
@@ -59,7 +74,7 @@ Action ActionMaker::mainAction(const AppModel &app)
     if (m_random.below(1000) < 3)
         return close(app, Window::Main);
     static const int fragmentButtons[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
-    switch (weighted(m_random, {28, 10, 22, 4, 2, 20, 3, 3, 4})) {
+    switch (weighted(m_random, {28, 10, 22, 4, 2, 20, 6, 3, 4})) {
     case 0:
         return editBox(app, Window::Main, numbered(u"编辑框", 2, 8));
     case 1:
@@ -72,12 +87,8 @@ Action ActionMaker::mainAction(const AppModel &app)
         return click(Window::Main, 13);
     case 5:
         return editOutput(app);
-    case 6: {
-        Action undo;
-        undo.verb = Verb::Undo;
-        undo.control = u"编辑框1"_s;
-        return undo;
-    }
+    case 6:
+        return undoOrRedo(app, Window::Main);
     case 7:
         return keyIn(Window::Main, m_random.chance(60) ? numbered(u"编辑框", 2, 8) : numbered(u"组合框", 1, 3));
     default:
@@ -87,7 +98,7 @@ Action ActionMaker::mainAction(const AppModel &app)
 
 Action ActionMaker::skillAction(const AppModel &app)
 {
-    switch (weighted(m_random, {30, 30, 12, 3, 5, 3, 1})) {
+    switch (weighted(m_random, {30, 30, 12, 3, 5, 3, 1, 3})) {
     case 0:
         return editBox(app, Window::Skill, numbered(u"编辑框", 1, 10));
     case 1:
@@ -100,8 +111,10 @@ Action ActionMaker::skillAction(const AppModel &app)
         return close(app, Window::Skill);
     case 5:
         return keyIn(Window::Skill, m_random.chance(60) ? numbered(u"编辑框", 1, 10) : numbered(u"组合框", 1, 17));
-    default:
+    case 6:
         return close(app, Window::Main); // blocked
+    default:
+        return undoOrRedo(app, Window::Skill);
     }
 }
 
@@ -111,6 +124,8 @@ Action ActionMaker::noteAction(const AppModel &app)
     // trying to close a window under it.
     if (m_random.chance(20))
         return keyIn(Window::Note, QString());
+    if (m_random.chance(5))
+        return undoOrRedo(app, Window::Note);
     switch (weighted(m_random, {8, 1, 1})) {
     case 0:
         return close(app, Window::Note);
@@ -215,6 +230,42 @@ Action ActionMaker::listAction(Window window, const QString &list)
         return a;
     }
     }
+}
+
+// Ctrl+Z, or a redo key, where the focus is: Ctrl+Shift+Z, or in the main window, whose
+// own key it is, Ctrl+Y too.
+Action ActionMaker::undoKeys(Window window)
+{
+    Action a;
+    a.verb = m_random.chance(60) ? Verb::Undo : Verb::Redo;
+    a.window = window;
+    a.key = a.verb == Verb::Redo && window == Window::Main && m_random.chance(50) ? Qt::Key_Y : Qt::Key_Z;
+    return a;
+}
+
+// Undo or redo where the focus is, in the output box or in a box or list of the window,
+// then now and then pressed a few times more.
+Action ActionMaker::undoOrRedo(const AppModel &app, Window window)
+{
+    Action a = undoKeys(window);
+    if (window == Window::Note)
+        return a;
+    const bool main = window == Window::Main;
+    switch (weighted(m_random, {45, 30, 25})) {
+    case 0:
+        if (app.focusIn(window))
+            break;
+        [[fallthrough]];
+    case 1:
+        a.control = main ? u"编辑框1"_s : numbered(u"编辑框", 1, 10);
+        break;
+    default:
+        a.control = m_random.chance(60) ? numbered(u"编辑框", main ? 2 : 1, main ? 8 : 10)
+                                        : numbered(u"组合框", 1, main ? 3 : 17);
+        break;
+    }
+    m_morePresses = int(m_random.below(4));
+    return a;
 }
 
 Action ActionMaker::keyIn(Window window, const QString &control)

@@ -23,6 +23,8 @@ private:
     Action editOutput(const AppModel &app);
     void fillInput(Action &a, bool pasteWithLineBreaks, int mostPresses);
     Action listAction(Window window, const QString &list);
+    Action undoOrRedo(const AppModel &app, Window window);
+    Action undoKeys(Window window);
     Action keyIn(Window window, const QString &control);
     Action click(Window window, int button);
     Action close(const AppModel &app, Window window);
@@ -31,6 +33,7 @@ private:
 
     Random m_random;
     TextMaker m_texts;
+    int m_morePresses = 0; // undo or redo keys pressed again next
 };
 
 } // namespace model

@@ -37,7 +37,10 @@ QStringList KeyPresses(const QString &text)
     return presses;
 }
 
-AppModel::AppModel() = default;
+AppModel::AppModel()
+{
+    startOver();
+}
 
 bool AppModel::applies(const Action &action) const
 {
@@ -46,8 +49,9 @@ bool AppModel::applies(const Action &action) const
         return action.key == Qt::Key_Escape ? action.window == top() : isOpen(action.window);
     if (action.window != top())
         return false;
-    if (action.verb == Verb::Undo)
-        return action.window == Window::Main;
+    // Ctrl+Z where the focus is: only where the model knows where that is.
+    if ((action.verb == Verb::Undo || action.verb == Verb::Redo) && action.control.isEmpty())
+        return action.window == Window::Note || focusIn(action.window).has_value();
     return true;
 }
 
@@ -60,10 +64,12 @@ void AppModel::startOver()
 {
     m_open = {Window::Main};
     m_main = {};
+    m_main.focus = u"编辑框2"_s; // the first stop of the tab order
     m_skill = {};
-    m_output = {};
+    m_output = TextHistory(true);
     m_clipboard.clear();
     m_inListField.reset();
+    m_undoTarget.reset();
 }
 
 bool AppModel::isOutputBox(Window window, const QString &control)
@@ -81,8 +87,22 @@ QString AppModel::textOf(Window window, const QString &control) const
     if (isOutputBox(window, control))
         return m_output.text();
     if (isList(control))
-        return controls(window).lists.value(control).field;
-    return controls(window).boxes.value(control);
+        return controls(window).lists.value(control).field.text();
+    return controls(window).boxes.value(control).text();
+}
+
+std::optional<QString> AppModel::focusIn(Window window) const
+{
+    return window == Window::Note ? std::nullopt : controls(window).focus;
+}
+
+TextHistory &AppModel::historyOf(Window window, const QString &control)
+{
+    if (isOutputBox(window, control))
+        return m_output;
+    if (isList(control))
+        return controls(window).lists[control].field;
+    return controls(window).boxes[control];
 }
 
 int AppModel::positionOf(Window window, const QString &list) const
@@ -92,7 +112,7 @@ int AppModel::positionOf(Window window, const QString &list) const
 
 QString AppModel::read(Window window, int box) const
 {
-    return AsRead(controls(window).boxes.value(numbered(u"编辑框", box)));
+    return AsRead(controls(window).boxes.value(numbered(u"编辑框", box)).text());
 }
 
 int AppModel::position(Window window, int list) const
@@ -113,10 +133,43 @@ void AppModel::leaveListField()
     List &list = controls(window).lists[name];
     const QStringList &items = ListItems(window, name);
     const QString chosen = list.position >= 0 ? items.value(list.position) : QString();
-    if (list.field.isEmpty() || list.field == chosen)
+    if (list.field.text().isEmpty() || list.field.text() == chosen)
         return;
-    if (const qsizetype found = items.indexOf(list.field); found >= 0)
-        list.position = int(found);
+    if (const qsizetype found = items.indexOf(list.field.text()); found >= 0)
+        choose(list, items, int(found));
+}
+
+// A list's choice by the keyboard or on leaving its field puts the item's text in the
+// field; only a field whose text changes loses its undo history. An item clicked in the
+// dropped-down list always sets the field anew, history and all.
+void AppModel::choose(List &list, const QStringList &items, int position, bool clicked)
+{
+    list.position = position;
+    if (clicked || list.field.text() != items.value(position))
+        list.field.reset(items.value(position));
+}
+
+// What Ctrl+Z or redo acts on: the control it is pressed in, or where the focus is. In
+// the main window the output box, unless that is a box or a list's field; elsewhere only
+// a box or a list's field.
+std::optional<std::pair<Window, QString>> AppModel::undoTargetOf(const Action &a) const
+{
+    if (a.window == Window::Note)
+        return std::nullopt;
+    const QString control = a.control.isEmpty() ? focusIn(a.window).value_or(QString()) : a.control;
+    if (control.startsWith(u"编辑框") || isList(control))
+        return std::pair(a.window, control);
+    if (a.window == Window::Main)
+        return std::pair(Window::Main, u"编辑框1"_s);
+    return std::nullopt;
+}
+
+TextHistory::Verdict AppModel::undoneTo(const QString &shown, bool redo)
+{
+    if (!m_undoTarget)
+        return {};
+    TextHistory &history = historyOf(m_undoTarget->first, m_undoTarget->second);
+    return redo ? history.redone(shown) : history.undone(shown);
 }
 
 void AppModel::apply(const Action &a)
@@ -125,24 +178,27 @@ void AppModel::apply(const Action &a)
     // stays where it is.
     if (a.verb == Verb::Close && a.window != top())
         return;
-    const bool staysInField = (a.verb == Verb::Edit || a.verb == Verb::Arrow || a.verb == Verb::Key)
-        && m_inListField && *m_inListField == std::pair(a.window, a.control);
+    const bool undoes = a.verb == Verb::Undo || a.verb == Verb::Redo;
+    if (undoes)
+        m_undoTarget = undoTargetOf(a);
+    const QString where = undoes && a.control.isEmpty() ? focusIn(a.window).value_or(QString()) : a.control;
+    const bool staysInField = (a.verb == Verb::Edit || a.verb == Verb::Arrow || a.verb == Verb::Key || undoes)
+        && m_inListField && *m_inListField == std::pair(a.window, where);
     if (!staysInField)
         leaveListField();
+    // The control the action is done in takes the focus (a window's own keys leave it).
+    if (!a.control.isEmpty() && a.window != Window::Note && a.verb != Verb::Close)
+        controls(a.window).focus = a.control;
 
     switch (a.verb) {
     case Verb::Edit:
-        if (isOutputBox(a.window, a.control))
-            editOutput(a);
-        else
-            edit(a);
+        edit(historyOf(a.window, a.control), a, isOutputBox(a.window, a.control));
+        if (isList(a.control))
+            m_inListField = std::pair(a.window, a.control);
         break;
-    case Verb::Pick: {
-        List &list = controls(a.window).lists[a.control];
-        list.position = a.count;
-        list.field = ListItems(a.window, a.control).value(a.count);
+    case Verb::Pick:
+        choose(controls(a.window).lists[a.control], ListItems(a.window, a.control), a.count, true);
         break;
-    }
     case Verb::Arrow:
         arrow(a);
         break;
@@ -150,14 +206,21 @@ void AppModel::apply(const Action &a)
         if (isList(a.control))
             m_inListField = std::pair(a.window, a.control);
         // Tab and Shift+Tab move the focus away; Enter and F1 do nothing here.
-        if (a.key == Qt::Key_Tab || a.key == Qt::Key_Backtab)
+        if (a.key == Qt::Key_Tab || a.key == Qt::Key_Backtab) {
             leaveListField();
+            if (a.window != Window::Note)
+                controls(a.window).focus.reset();
+        }
         break;
     case Verb::Click:
         click(a);
         break;
     case Verb::Undo:
-        break; // the box shows what was taken back: see undoneTo
+    case Verb::Redo:
+        // What the target shows afterwards comes to undoneTo.
+        if (m_undoTarget && isList(m_undoTarget->second))
+            m_inListField = m_undoTarget;
+        break;
     case Verb::Close:
         if (endsProgram(a))
             startOver();
@@ -167,57 +230,19 @@ void AppModel::apply(const Action &a)
     }
 }
 
-void AppModel::edit(const Action &a)
+// An edit recorded as the undo history sees the user's changes: a key press, a commit, a
+// paste, a Backspace, a cut at a time. The output box holds each break as kBreak and takes
+// a line from Enter; a single-line field keeps what it is given and takes none.
+void AppModel::edit(TextHistory &text, const Action &a, bool outputBox)
 {
-    Controls &c = controls(a.window);
-    QString &text = isList(a.control) ? c.lists[a.control].field : c.boxes[a.control];
-    const Span span = Resolve(a, text);
-    switch (a.input) {
-    case Input::Keys:
-    case Input::Commit:
-    case Input::Paste:
-        text.replace(span.start, span.end - span.start, a.text);
-        break;
-    case Input::Backspace: {
-        text.remove(span.start, span.end - span.start);
-        qsizetype at = span.start;
-        for (int i = span.end > span.start ? 1 : 0; i < a.count && at > 0; ++i) {
-            const qsizetype from = backspaceFrom(text, at);
-            text.remove(from, at - from);
-            at = from;
-        }
-        break;
-    }
-    case Input::Delete:
-        text.remove(span.start, span.end - span.start);
-        break;
-    case Input::Enter:
-    case Input::ShiftEnter:
-        break; // a single-line field takes no line from Enter
-    case Input::Copy:
-    case Input::Cut:
-        // The selection goes to the clipboard as it stands; nothing selected, nothing copied.
-        if (span.end > span.start)
-            m_clipboard = text.mid(span.start, span.end - span.start);
-        if (a.input == Input::Cut)
-            text.remove(span.start, span.end - span.start);
-        break;
-    }
-    if (a.input == Input::Paste)
-        m_clipboard = a.text;
-    if (isList(a.control))
-        m_inListField = std::pair(a.window, a.control);
-}
-
-void AppModel::editOutput(const Action &a)
-{
-    const Span span = Resolve(a, m_output.text());
+    const auto held = [outputBox](const QString &given) { return outputBox ? InBox(given) : given; };
+    const Span span = Resolve(a, text.text());
     switch (a.input) {
     case Input::Keys: {
         qsizetype at = span.start;
         qsizetype end = span.end;
         for (const QString &press : KeyPresses(a.text)) {
-            m_output.edit(at, end, InBox(press));
+            text.userEdit(at, end, held(press));
             at += press.size();
             end = at;
         }
@@ -225,37 +250,40 @@ void AppModel::editOutput(const Action &a)
     }
     case Input::Commit:
     case Input::Paste:
-        m_output.edit(span.start, span.end, InBox(a.text));
+        text.userEdit(span.start, span.end, held(a.text));
         break;
     case Input::Backspace: {
         qsizetype at = span.start;
         int presses = a.count;
         if (span.end > span.start) {
-            m_output.edit(span.start, span.end, QString());
+            text.userEdit(span.start, span.end, QString());
             --presses;
         }
         for (; presses > 0 && at > 0; --presses) {
-            const qsizetype from = backspaceFrom(m_output.text(), at);
-            m_output.edit(from, at, QString());
+            const qsizetype from = backspaceFrom(text.text(), at);
+            text.userEdit(from, at, QString());
             at = from;
         }
         break;
     }
     case Input::Delete:
-        m_output.edit(span.start, span.end, QString());
+        text.userEdit(span.start, span.end, QString());
         break;
     case Input::Enter:
     case Input::ShiftEnter:
-        m_output.edit(span.start, span.end, QString(kBreak));
+        if (outputBox)
+            text.userEdit(span.start, span.end, QString(kBreak));
         break;
     case Input::Copy:
     case Input::Cut:
-        // The selection leaves the box as the whole text does: each break as CR LF,
-        // every other character unchanged.
-        if (span.end > span.start)
-            m_clipboard = WithCrLf(m_output.text().mid(span.start, span.end - span.start));
+        // The selection goes to the clipboard as it stands, except that a break leaves the
+        // box as CR LF; nothing selected, nothing copied.
+        if (span.end > span.start) {
+            const QString selected = text.text().mid(span.start, span.end - span.start);
+            m_clipboard = outputBox ? WithCrLf(selected) : selected;
+        }
         if (a.input == Input::Cut)
-            m_output.edit(span.start, span.end, QString());
+            text.userEdit(span.start, span.end, QString());
         break;
     }
     if (a.input == Input::Paste)
@@ -269,10 +297,8 @@ void AppModel::arrow(const Action &a)
     List &list = controls(a.window).lists[a.control];
     const QStringList &items = ListItems(a.window, a.control);
     const int next = a.key == Qt::Key_Up ? list.position - 1 : list.position + 1;
-    if (list.position >= -1 && next >= 0 && next < items.size()) {
-        list.position = next;
-        list.field = items[next];
-    }
+    if (list.position >= -1 && next >= 0 && next < items.size())
+        choose(list, items, next);
     m_inListField = std::pair(a.window, a.control);
 }
 
@@ -288,42 +314,47 @@ void AppModel::click(const Action &a)
                 values.lists[n - 1] = position(Window::Skill, n);
             for (int n = 1; n <= 10; ++n)
                 values.boxes[n - 1] = read(Window::Skill, n);
-            m_output.set(SkillLine(values));
+            m_output.programStep(0, m_output.text().size(), InBox(SkillLine(values)));
         }
         return;
     }
     const Window w = Window::Main;
+    // A fragment goes after the box's last character, as one step of the program's.
+    const auto append = [this](const QString &fragment) {
+        m_output.programStep(m_output.text().size(), m_output.text().size(), InBox(fragment));
+    };
     switch (button) {
     case 1:
-        m_output.append(ItemHeader(read(w, 2), read(w, 3), read(w, 4)));
+        append(ItemHeader(read(w, 2), read(w, 3), read(w, 4)));
         break;
     case 2:
     case 5:
     case 8:
     case 9:
-        m_output.append(Marker(button));
+        append(Marker(button));
         break;
     case 3:
-        m_output.append(LoreLines(read(w, 5)));
+        append(LoreLines(read(w, 5)));
         break;
     case 4:
-        m_output.append(OptionLines(position(w, 1), position(w, 2)));
+        append(OptionLines(position(w, 1), position(w, 2)));
         break;
     case 6:
-        m_output.append(EnchantmentLine(position(w, 3), read(w, 6)));
+        append(EnchantmentLine(position(w, 3), read(w, 6)));
         break;
     case 7:
-        m_output.append(CustomEnchantmentLine(read(w, 7), read(w, 8)));
+        append(CustomEnchantmentLine(read(w, 7), read(w, 8)));
         break;
     case 10:
         m_skill = {}; // every opening starts from the form
+        m_skill.focus = u"编辑框1"_s;
         m_open.append(Window::Skill);
         break;
     case 12:
         m_clipboard = WithCrLf(m_output.text());
         break;
     case 13:
-        m_output.set(QString());
+        m_output.programStep(0, m_output.text().size(), QString());
         break;
     default:
         break; // 按钮11 does nothing

@@ -1,7 +1,8 @@
 #pragma once
 // The whole program as the user must find it: which windows are open, what each box and
-// list holds, the output box and the clipboard. Each action the user takes changes it in
-// the plain way written out here.
+// list holds, the output box and the clipboard, where the keyboard's focus is, and the
+// undo history of the output box and of every field. Each action the user takes changes
+// it in the plain way written out here.
 
 #include "model/action.h"
 #include "model/output_model.h"
@@ -31,46 +32,56 @@ public:
     // The text an edit of the control starts from: a box's value, a list's field, or the
     // output box's text (main 编辑框1).
     QString textOf(Window window, const QString &control) const;
+    // The control that has the focus in the window, when the model knows it (a Tab moves
+    // it along an order the model does not follow): a box, a list or a button.
+    std::optional<QString> focusIn(Window window) const;
     int positionOf(Window window, const QString &list) const;
     static bool isOutputBox(Window window, const QString &control);
     static bool isList(const QString &control);
 
     void apply(const Action &action);
-    // After Ctrl+Z: see OutputModel::undoneTo.
-    bool undoneTo(const QString &shown) { return m_output.undoneTo(shown); }
+    // What the last undo or redo acted on: the output box (main 编辑框1), a box or a list's
+    // field, or nothing (a button of the skill window, the note window).
+    const std::optional<std::pair<Window, QString>> &undoTarget() const { return m_undoTarget; }
+    // After the undo or redo, its target showed shown: see TextHistory::undone and redone.
+    TextHistory::Verdict undoneTo(const QString &shown, bool redo);
 
-    const OutputModel &output() const { return m_output; }
+    const TextHistory &output() const { return m_output; }
     // What the clipboard must hold: the last text pasted from elsewhere or copied.
     const QString &clipboard() const { return m_clipboard; }
 
 private:
     struct List {
         int position = -1;
-        QString field;
+        TextHistory field;
     };
     struct Controls {
-        QHash<QString, QString> boxes;
+        QHash<QString, TextHistory> boxes;
         QHash<QString, List> lists;
+        std::optional<QString> focus;
     };
 
     Controls &controls(Window window) { return window == Window::Main ? m_main : m_skill; }
     const Controls &controls(Window window) const { return window == Window::Main ? m_main : m_skill; }
     QString read(Window window, int box) const;
     int position(Window window, int list) const;
+    TextHistory &historyOf(Window window, const QString &control);
     void leaveListField();
-    void edit(const Action &action);
-    void editOutput(const Action &action);
+    void choose(List &list, const QStringList &items, int position, bool clicked = false);
+    void edit(TextHistory &text, const Action &action, bool outputBox);
     void arrow(const Action &action);
+    std::optional<std::pair<Window, QString>> undoTargetOf(const Action &action) const;
     void click(const Action &action);
     void startOver();
 
     QList<Window> m_open{Window::Main};
     Controls m_main;
     Controls m_skill;
-    OutputModel m_output;
+    TextHistory m_output;
     QString m_clipboard;
     // The list whose field the user typed into and has not left yet.
     std::optional<std::pair<Window, QString>> m_inListField;
+    std::optional<std::pair<Window, QString>> m_undoTarget;
 };
 
 // A text split into what one key press types: a surrogate pair stays together.

@@ -42,6 +42,7 @@ public:
 
 private:
     void edit(const QString &before);
+    void undoOrRedo();
     void type(QWidget *focus, const Span &span);
     void pick(QComboBox *list, int item);
     QWidget *focusByClick(QWidget *control);
@@ -82,12 +83,10 @@ void Hands::perform(const QString &before)
         else
             fail(u"no such button"_s);
         break;
-    case Verb::Undo: {
-        auto *box = test::control<QPlainTextEdit>(m_window, u"编辑框1");
-        if (focusOutputBox(box))
-            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    case Verb::Undo:
+    case Verb::Redo:
+        undoOrRedo();
         break;
-    }
     case Verb::Close:
         if (a.key == Qt::Key_Escape) {
             press(Qt::Key_Escape);
@@ -213,6 +212,35 @@ void Hands::type(QWidget *focus, const Span &span)
         QTest::keyClick(focus, a.input == Input::Copy ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
         break;
     }
+}
+
+// Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, in the control clicked first or where the focus is.
+void Hands::undoOrRedo()
+{
+    const Action &a = m_action;
+    QWidget *focus = nullptr;
+    if (a.control.isEmpty()) {
+        focus = QApplication::focusWidget();
+        if (!focus || focus->window() != &m_window)
+            focus = &m_window;
+    } else if (AppModel::isOutputBox(a.window, a.control)) {
+        auto *box = test::control<QPlainTextEdit>(m_window, a.control);
+        if (!focusOutputBox(box))
+            return;
+        focus = box;
+    } else {
+        QWidget *control = test::control<QWidget>(m_window, a.control);
+        auto *list = qobject_cast<QComboBox *>(control);
+        focus = focusByClick(list ? list->lineEdit() : control);
+        if (!focus)
+            return;
+    }
+    if (a.verb == Verb::Undo)
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    else if (a.key == Qt::Key_Y)
+        QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+    else
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 // Drops the list down from the keyboard (Alt+Down) and clicks the item.

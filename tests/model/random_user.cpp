@@ -102,6 +102,7 @@ private:
     void perform(const Action &a);
     void check(const Action &a);
     void checkProgramEnded();
+    bool checkUndo(const Action &a, const QString &shownInOutput);
     void checkControls(QWidget &window, Window which);
     void fail(FailureKind kind, const QString &subject, const QString &why);
     void tallyAction(const Action &a);
@@ -206,12 +207,31 @@ void Driver::settle()
         fail(FailureKind::NotActive, windowName(m_model.top()), u"the window on top never became the active window"_s);
 }
 
+// The control that has the keyboard's focus: a list for its field.
+QString focusedControl()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return u"nothing"_s;
+    if (auto *list = qobject_cast<QComboBox *>(focus->parentWidget()); list && list->lineEdit() == focus)
+        return list->objectName();
+    return focus->objectName();
+}
+
 void Driver::perform(const Action &a)
 {
     QWidget *window = windowOf(a.window);
     const QString subject = (windowName(a.window) + u' ' + a.control).trimmed();
     if (!window)
         return fail(FailureKind::Reach, subject, u"the window the action belongs to is not open"_s);
+    // Keys pressed where the focus is go where the model says it is, or the model's
+    // prediction would be about another control.
+    if ((a.verb == Verb::Undo || a.verb == Verb::Redo) && a.control.isEmpty() && a.window != Window::Note) {
+        const QString expected = m_model.focusIn(a.window).value_or(QString());
+        if (focusedControl() != expected)
+            return fail(FailureKind::Reach, windowName(a.window),
+                        u"the focus is on %1, expected on %2"_s.arg(focusedControl(), expected));
+    }
     const QString error = Perform(*window, a, m_model.textOf(a.window, a.control));
     if (!error.isEmpty())
         fail(FailureKind::Reach, subject, error);
@@ -264,13 +284,9 @@ void Driver::check(const Action &a)
 
     const QString shown = shownInBox(m_main->outputBox());
     m_result.tally.largestOutput = std::max(m_result.tally.largestOutput, shown.size());
-    if (a.verb == Verb::Undo) {
-        if (shown != m_model.output().text())
-            ++m_result.tally.undone;
-        if (!m_model.undoneTo(shown))
-            return fail(FailureKind::Undo, {},
-                        u"Ctrl+Z left the output box in a state the user's own editing never made: "_s
-                            + difference(m_model.output().text(), shown));
+    if (a.verb == Verb::Undo || a.verb == Verb::Redo) {
+        if (!checkUndo(a, shown))
+            return;
     } else if (shown != m_model.output().text()) {
         return fail(FailureKind::OutputBox, {}, u"output box: "_s + difference(m_model.output().text(), shown));
     }
@@ -284,6 +300,48 @@ void Driver::check(const Action &a)
     }
     if (QWidget *top = windowOf(m_model.top()))
         checkControls(*top, m_model.top());
+}
+
+// After Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y: the text of what the keys acted on (the output box,
+// a box or a list's field) is one its history allows, which the model then takes over;
+// everything else is unchanged. False after a failure.
+bool Driver::checkUndo(const Action &a, const QString &shownInOutput)
+{
+    const bool redo = a.verb == Verb::Redo;
+    const QString keys = !redo ? u"Ctrl+Z"_s : a.key == Qt::Key_Y ? u"Ctrl+Y"_s : u"Ctrl+Shift+Z"_s;
+    const auto target = m_model.undoTarget();
+    const bool onOutput = target && AppModel::isOutputBox(target->first, target->second);
+    const QString subject = target ? windowName(target->first) + u' ' + target->second
+                                   : u"the %1 window"_s.arg(windowName(a.window));
+    if (!onOutput && shownInOutput != m_model.output().text()) {
+        fail(FailureKind::OutputBox, {},
+             u"%1 in %2 changed the output box: "_s.arg(keys, subject) + difference(m_model.output().text(), shownInOutput));
+        return false;
+    }
+    if (!target)
+        return true;
+    QString shown = shownInOutput;
+    if (!onOutput) {
+        QWidget *window = windowOf(target->first);
+        auto *list = window ? test::control<QComboBox>(*window, target->second) : nullptr;
+        auto *box = window ? test::control<QLineEdit>(*window, target->second) : nullptr;
+        if (!list && !box) {
+            fail(FailureKind::Control, subject, u"no such box or list"_s);
+            return false;
+        }
+        shown = list ? list->currentText() : box->text();
+    }
+    const QString before = m_model.textOf(target->first, target->second);
+    const TextHistory::Verdict verdict = m_model.undoneTo(shown, redo);
+    if (!verdict.ok) {
+        fail(redo ? FailureKind::Redo : FailureKind::Undo, subject,
+             u"%1 in %2: expected %3; "_s.arg(keys, subject, verdict.rule) + difference(verdict.expected, shown));
+        return false;
+    }
+    Tally &t = m_result.tally;
+    if (shown != before)
+        ++(onOutput ? (redo ? t.redone : t.undone) : t.fieldSteps);
+    return true;
 }
 
 // Every box and list of the window shows what the user put there.

@@ -40,7 +40,9 @@ struct Tally {
     qsizetype programsEnded = 0; // the main window closed with nothing over it
     qsizetype copies = 0;
     qsizetype hugePastes = 0;   // values of more than 64 Ki characters
-    qsizetype undone = 0;       // Ctrl+Z that took some of the user's typing back
+    qsizetype undone = 0;       // Ctrl+Z that changed the output box
+    qsizetype redone = 0;       // Ctrl+Shift+Z or Ctrl+Y that changed it
+    qsizetype fieldSteps = 0;   // undo or redo that changed a box or a list's field
     qsizetype largestOutput = 0;
     qint64 slowestMs = 0;       // the slowest action, with the check after it
     QString slowest;
@@ -55,7 +57,8 @@ enum class FailureKind {
     Windows,       // the open windows differ from the model's
     ProgramEnd,    // closing the main window did not end the program
     OutputBox,
-    Undo,          // Ctrl+Z left a text the user's own editing never made
+    Undo,          // Ctrl+Z left a text its undo history does not allow
+    Redo,          // Ctrl+Shift+Z or Ctrl+Y did not bring back what Ctrl+Z took
     Clipboard,
     Control,       // a box's text, or a list's choice or field
 };

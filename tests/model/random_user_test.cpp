@@ -1,6 +1,7 @@
 // A seeded random user drives the real windows; after every action the output box, and
-// after every copy the clipboard, must hold exactly what the model says. A failure
-// prints the seed and the shortest list of actions found that still fails.
+// after every copy the clipboard, must hold exactly what the model says, and after undo or
+// redo what the undo history of the box or field it acted on allows. A failure prints the
+// seed and the shortest list of actions found that still fails.
 //
 // OSTRAVANE_RANDOM_SEEDS   seeds to run: "7,8,9" or "7+3" (three seeds from 7)
 // OSTRAVANE_RANDOM_ACTIONS actions per seed
@@ -161,6 +162,7 @@ private Q_SLOTS:
     void modelWritesTheDocumentedExamples();
     void modelClosesOnlyTheWindowOnTop_data();
     void modelClosesOnlyTheWindowOnTop();
+    void modelHoldsUndoToTheSteps();
     void shrinkingKeepsTheKindOfFailure();
     void shrinkingCutsTextsBetweenCharacters_data();
     void shrinkingCutsTextsBetweenCharacters();
@@ -286,6 +288,52 @@ void RandomUserTest::modelClosesOnlyTheWindowOnTop()
     }
 }
 
+// The history undo and redo are judged by: the program's change is undone and redone
+// whole; the user's own run of edits in one step or several, back to the text before it
+// and no further; redo brings back exactly what the undo took; a new change drops it.
+void RandomUserTest::modelHoldsUndoToTheSteps()
+{
+    TextHistory history;
+    history.programStep(0, 0, u"ab"_s);
+    history.userEdit(2, 2, u"c"_s);
+    history.userEdit(3, 3, u"d"_s);
+    history.programStep(4, 4, u"EF"_s);
+    QCOMPARE(history.text(), u"abcdEF"_s);
+    QVERIFY(!history.undone(u"abcdE"_s).ok); // the fragment in part
+    QVERIFY(!history.undone(u"abc"_s).ok);   // the fragment with typing before it
+    QVERIFY(history.undone(u"abcd"_s).ok);
+    QVERIFY(!history.undone(QString()).ok); // past the typing, the fragment before it too
+    QVERIFY(!history.undone(u"abd"_s).ok);  // a text the typing never made
+    QVERIFY(history.undone(u"abc"_s).ok);   // one key press at a time
+    QVERIFY(history.undone(u"ab"_s).ok);
+    QVERIFY(!history.undone(u"ab"_s).ok);   // a fragment's undo changes the text
+    QVERIFY(history.undone(QString()).ok);
+    QVERIFY(history.undone(QString()).ok);  // nothing left to undo
+
+    QVERIFY(!history.redone(u"abc"_s).ok);  // one undo's worth only
+    QVERIFY(history.redone(u"ab"_s).ok);
+    QVERIFY(history.redone(u"abc"_s).ok);
+    QVERIFY(!history.redone(u"abcdEF"_s).ok);
+    QVERIFY(history.redone(u"abcd"_s).ok);
+
+    history.userEdit(4, 4, u"x"_s);
+    QVERIFY(!history.redone(u"abcdEF"_s).ok); // dropped by the typing
+    QVERIFY(history.redone(u"abcdx"_s).ok);
+    QVERIFY(history.undone(u"ab"_s).ok);      // the typing in one step
+    QVERIFY(history.redone(u"abcdx"_s).ok);
+
+    // In the output box a line break typed into an empty line takes Qt up to two more
+    // undo steps that change nothing shown, no more.
+    TextHistory box(true);
+    box.programStep(0, 0, u"ab\n"_s);
+    box.userEdit(3, 3, u"\n"_s);
+    QVERIFY(box.undone(u"ab\n"_s).ok);
+    QVERIFY(box.undone(u"ab\n"_s).ok);
+    QVERIFY(box.undone(u"ab\n"_s).ok);
+    QVERIFY(!box.undone(u"ab\n"_s).ok);
+    QVERIFY(box.undone(QString()).ok);
+}
+
 // While shrinking, a shorter list that fails in another way is not the fault found: here
 // leaving out 编辑框2 turns the output box's failure into a clipboard failure.
 void RandomUserTest::shrinkingKeepsTheKindOfFailure()
@@ -366,11 +414,12 @@ void RandomUserTest::windowsMatchTheModel()
     const RunResult run = RunRandomUser(source);
     const Tally &t = run.tally;
     qInfo("seed %llu: %lld actions in %.1f s; %lld windows opened, %lld close boxes of blocked windows, "
-          "%lld program ends, %lld copies, %lld huge pastes, %lld Ctrl+Z that undid typing, largest output "
-          "%lld characters; slowest action %lld ms: %s",
+          "%lld program ends, %lld copies, %lld huge pastes; the output box changed by %lld undo and %lld redo, "
+          "fields by %lld; largest output %lld characters; slowest action %lld ms: %s",
           seed, qlonglong(run.performed.size()), clock.elapsed() / 1000.0, qlonglong(t.windowsOpened),
           qlonglong(t.blockedCloses), qlonglong(t.programsEnded), qlonglong(t.copies), qlonglong(t.hugePastes),
-          qlonglong(t.undone), qlonglong(t.largestOutput), qlonglong(t.slowestMs), qPrintable(t.slowest));
+          qlonglong(t.undone), qlonglong(t.redone), qlonglong(t.fieldSteps), qlonglong(t.largestOutput),
+          qlonglong(t.slowestMs), qPrintable(t.slowest));
     if (!run.failure.failed())
         return;
 
