@@ -9,6 +9,7 @@
 #include "shell/controls.h"
 #include "shell/output_box.h"
 #include "gui_helpers.h"
+#include "system_faults.h"
 #include "shell/save_output.h"
 
 #include <QApplication>
@@ -61,78 +62,6 @@ QStringList entries(const QString &folder)
 }
 
 
-#ifdef Q_OS_LINUX
-// While it lives, this thread is in a mount namespace of its own, private all the way
-// down: what it mounts no other process sees, and it is gone once the thread is back.
-class PrivateMounts
-{
-public:
-    PrivateMounts()
-        : m_home(open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC))
-        , m_workingFolder(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (m_home < 0 || m_workingFolder < 0 || unshare(CLONE_NEWNS) != 0)
-            return;
-        m_entered = true;
-        m_ready = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    }
-    ~PrivateMounts()
-    {
-        // Entering a mount namespace moves the working folder to its root: it is put back.
-        if (m_entered && (setns(m_home, CLONE_NEWNS) != 0 || fchdir(m_workingFolder) != 0))
-            qWarning("could not return to the original mount namespace");
-        for (int fd : {m_home, m_workingFolder}) {
-            if (fd >= 0)
-                close(fd);
-        }
-    }
-    PrivateMounts(const PrivateMounts &) = delete;
-    PrivateMounts &operator=(const PrivateMounts &) = delete;
-
-    bool ready() const { return m_ready; }
-    bool mountSmallFileSystem(const QString &folder)
-    {
-        return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
-    }
-    bool makeReadOnly(const QString &folder)
-    {
-        return mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    int m_home;
-    int m_workingFolder;
-    bool m_entered = false;
-    bool m_ready = false;
-};
-
-// While it lives, this thread has no right to write past permissions (root's
-// CAP_DAC_OVERRIDE), so a read-only folder stops it as it stops everyone else.
-class PermissionsBind
-{
-public:
-    PermissionsBind()
-    {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
-        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-        m_lowered = syscall(SYS_capset, &m_header, lowered) == 0;
-    }
-    ~PermissionsBind()
-    {
-        if (m_lowered)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    PermissionsBind(const PermissionsBind &) = delete;
-    PermissionsBind &operator=(const PermissionsBind &) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_lowered = false;
-};
-#endif
 
 // The program's settings file, named after the program, as no organization is set.
 QSettings programSettings()

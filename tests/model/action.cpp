@@ -17,18 +17,6 @@ qsizetype pointIn(const QString &text, quint32 raw)
     return at;
 }
 
-QString windowName(Window window)
-{
-    switch (window) {
-    case Window::Main:
-        return u"main"_s;
-    case Window::Skill:
-        return u"skill"_s;
-    case Window::Note:
-        return u"note"_s;
-    }
-    return {};
-}
 
 QString keyName(Qt::Key key)
 {
@@ -95,6 +83,19 @@ QString inputName(const Action &a)
 }
 
 } // namespace
+
+QString windowName(Window window)
+{
+    switch (window) {
+    case Window::Main:
+        return u"main"_s;
+    case Window::Skill:
+        return u"skill"_s;
+    case Window::Note:
+        return u"note"_s;
+    }
+    return {};
+}
 
 Span Resolve(const Action &action, const QString &text)
 {

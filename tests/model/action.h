@@ -56,4 +56,7 @@ Span Resolve(const Action &action, const QString &text);
 QString Describe(const Action &action);
 QString Escaped(const QString &text, qsizetype limit = 80);
 
+// "main", "skill" or "note": the window's object name.
+QString windowName(Window window);
+
 } // namespace model

@@ -61,18 +61,6 @@ QString difference(const QString &expected, const QString &shown)
         .arg(Escaped(expected.mid(from, 60)), Escaped(shown.mid(from, 60)));
 }
 
-QString windowName(Window window)
-{
-    switch (window) {
-    case Window::Main:
-        return u"main"_s;
-    case Window::Skill:
-        return u"skill"_s;
-    case Window::Note:
-        return u"note"_s;
-    }
-    return {};
-}
 
 // The main window as the program's start-up (main.cpp) makes it: destroyed once closed,
 // and wired to the skill window.
