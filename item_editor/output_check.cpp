@@ -4,6 +4,7 @@
 #include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <utility>
 
 namespace item_editor {
 
@@ -84,8 +85,12 @@ void OutputCheck::readingDone()
 {
     if (m_watcher.future().isCanceled() || m_readingGeneration != m_generation)
         return; // the box changed meanwhile: a newer check is on its way
-    m_latest = m_watcher.result();
+    std::shared_ptr<const CheckedText> previous = std::exchange(m_latest, m_watcher.result());
     Q_EMIT checked(m_latest);
+    // Freeing a large reading (the text and every item) takes tens of milliseconds: the
+    // last owner lets it go on a worker thread, not on the window's.
+    if (previous.use_count() == 1)
+        (void)QtConcurrent::run([old = std::move(previous)] {});
 }
 
 } // namespace item_editor
