@@ -14,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     bench::UseOffscreenScreen();
+    bench::UseScratchDataFolder();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

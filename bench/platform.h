@@ -1,5 +1,5 @@
 #pragma once
-// Where the benchmarks' windows are shown.
+// Where the benchmarks' windows are shown, and where the program keeps its files meanwhile.
 
 namespace bench {
 
@@ -7,5 +7,15 @@ namespace bench {
 // screen, large enough for the main window to be centred on it whole. Call it before
 // QApplication exists; child processes inherit it.
 void UseOffscreenScreen();
+
+// The program keeps the output box's text in files under its data folder and, at start,
+// reads what an earlier run left there. A benchmark points the data folder (XDG_DATA_HOME)
+// at a fresh temporary folder, removed when it exits, so that it neither reads nor leaves
+// files among the user's. Call it before QApplication exists; in a child process started
+// by a benchmark it keeps the folder the parent gave.
+void UseScratchDataFolder();
+// A fresh, empty data folder inside that one for the next child process, which starts as
+// the program does on its first run.
+void UseFreshDataFolderForNextChild();
 
 } // namespace bench

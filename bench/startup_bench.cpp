@@ -1,10 +1,12 @@
-// Start-up and memory of the program's main window against a bare Qt window.
+// Start-up and memory of the program's main window against the same controls as stock Qt
+// widgets and against a bare Qt window.
 //
 //   ostravane-bench-startup run ROUNDS OUT.json  rounds of child processes, in turn
 //   ostravane-bench-startup main                 child: the main window until painted
 //   ostravane-bench-startup bare W H N           child: bare W×H window, N plain children
 //   ostravane-bench-startup qt-controls W H      child: the main window's controls, stock Qt
-//   ostravane-bench-startup output SIZE          child: main window holding SIZE characters
+//   ostravane-bench-startup output SIZE          child: main window holding SIZE characters,
+//                                                once the live check has read them
 //
 // A child's start-up time runs from just before the parent spawns it to the moment it
 // has painted, on the system-wide monotonic clock: loading Qt counts, tearing down not.
@@ -68,6 +70,7 @@ Sample runChild(const std::vector<std::string> &args)
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
 
+    bench::UseFreshDataFolderForNextChild();
     const long long spawnedNs = bench::MonotonicNs();
     pid_t child = 0;
     const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -132,6 +135,8 @@ QJsonObject sampleJson(const Sample &sample)
             {"show_and_paint_ms", sample.showMs},
             {"peak_kib", static_cast<double>(sample.report.peakKiB)},
             {"current_kib", static_cast<double>(sample.report.currentKiB)},
+            {"unchecked_kib", static_cast<double>(sample.report.uncheckedKiB)},
+            {"trimmed_kib", static_cast<double>(sample.report.trimmedKiB)},
             {"paint_events", sample.report.paintEvents}};
 }
 
@@ -160,6 +165,16 @@ double peakMiB(const Sample &sample)
 double currentMiB(const Sample &sample)
 {
     return sample.report.currentKiB / 1024.0;
+}
+
+double uncheckedMiB(const Sample &sample)
+{
+    return sample.report.uncheckedKiB / 1024.0;
+}
+
+double trimmedMiB(const Sample &sample)
+{
+    return sample.report.trimmedKiB / 1024.0;
 }
 
 double startupMs(const Sample &sample)
@@ -209,8 +224,10 @@ int runAll(int rounds, const QString &outPath)
     for (int i = 0; i < kLargeOutputRuns; ++i) {
         larges.push_back(runChild({"output", std::to_string(kLargeOutput)}));
         largeList.append(sampleJson(larges.back()));
-        std::fprintf(stderr, "main window with 10 MB of output: %.1f MiB resident, %.1f MiB peak\n",
-                     currentMiB(larges.back()), peakMiB(larges.back()));
+        std::fprintf(stderr, "main window with 10 MB of output: %.1f MiB resident before the live check, %.1f MiB "
+                     "once settled (%.1f MiB in use), %.1f MiB peak\n",
+                     uncheckedMiB(larges.back()), currentMiB(larges.back()), trimmedMiB(larges.back()),
+                     peakMiB(larges.back()));
     }
 
     const QJsonObject result{
@@ -227,6 +244,8 @@ int runAll(int rounds, const QString &outPath)
                      {"peak_MiB_bare", medianOf(bares, peakMiB)},
                      {"rss_MiB_at_10MB_output", medianOf(larges, currentMiB)},
                      {"peak_MiB_at_10MB_output", medianOf(larges, peakMiB)},
+                     {"rss_MiB_at_10MB_output_before_check", medianOf(larges, uncheckedMiB)},
+                     {"rss_MiB_at_10MB_output_in_use", medianOf(larges, trimmedMiB)},
                      {"startup_ratio_vs_qt_controls", median(stockRatios)},
                      {"startup_ms_qt_controls", medianOf(stocks, startupMs)},
                      {"peak_MiB_qt_controls", medianOf(stocks, peakMiB)},
@@ -259,6 +278,7 @@ int main(int argc, char *argv[])
         return usage();
     const std::string mode = argv[1];
     bench::UseOffscreenScreen();
+    bench::UseScratchDataFolder();
     if (mode == "run" && argc == 4)
         return runAll(std::max(1, std::atoi(argv[2])), QString::fromLocal8Bit(argv[3]));
 

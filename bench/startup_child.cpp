@@ -2,6 +2,7 @@
 
 #include "bench/item_text.h"
 #include "bench/memory.h"
+#include "item_editor/live_check.h"
 #include "item_editor/main_window.h"
 #include "shell/fatal.h"
 #include "shell/output_box.h"
@@ -20,15 +21,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QWindow>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 
 namespace bench {
 
 namespace {
+
+// After a change, the program's own background work (the live check's reading, the kept
+// file's copy and write) is over within this time at 10 MB.
+constexpr int kSettledMs = 3000;
 
 // Counts the paint events that widgets receive, to know when the window has been drawn.
 class PaintCounter : public QObject
@@ -200,30 +207,61 @@ ChildReport RunQtControlsWindow(int argc, char *argv[], long long enteredNs, QSi
 
 ChildReport RunMainWindowWithOutput(int argc, char *argv[], long long enteredNs, qsizetype outputSize)
 {
-    QPlainTextEdit *box = nullptr;
-    return measure(
+    item_editor::MainWindow *window = nullptr;
+    long uncheckedKiB = -1;
+    long trimmedKiB = -1;
+    ResidentMemory settled;
+    bool checked = false;
+    ChildReport report = measure(
         argc, argv, enteredNs,
-        [&box] {
-            item_editor::MainWindow *window = createMainWindow();
-            box = window->outputBox();
+        [&window] {
+            window = createMainWindow();
             return std::unique_ptr<QWidget>(window);
         },
-        [&box, outputSize] {
+        [&window, &uncheckedKiB, &trimmedKiB, &settled, &checked, outputSize] {
             // Filled at once, then one click's append. The generated text is gone before
             // memory is read: in a user's session the text lives only in the box.
+            QPlainTextEdit *box = window->outputBox();
+            const item_editor::OutputCheck &check = window->liveCheck().check();
+            QObject::connect(&check, &item_editor::OutputCheck::checked, window, [&checked] { checked = true; });
             shell::SetOutput(box, TypicalItemText(outputSize));
             shell::AppendOutput(box, AppendedFragment());
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::processEvents();
+            uncheckedKiB = ReadResidentMemory().currentKiB;
+            // Then as the program stands once settled: the live check has read the text and
+            // keeps its copy, the line starts and the items it found; the text has been
+            // written to the kept file and the worker threads are idle.
+            QElapsedTimer waited;
+            waited.start();
+            const auto busy = [&] {
+                return !checked || !waited.hasExpired(kSettledMs)
+                    || QThreadPool::globalInstance()->activeThreadCount() > 0;
+            };
+            while (busy() && !waited.hasExpired(60'000))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            settled = ReadResidentMemory();
+            // What of it is memory the allocator keeps free for later rather than in use:
+            // handed back to the system, the rest is what the program holds.
+            malloc_trim(0);
+            trimmedKiB = ReadResidentMemory().currentKiB;
         });
+    report.uncheckedKiB = checked ? uncheckedKiB : -1;
+    report.currentKiB = settled.currentKiB;
+    report.peakKiB = settled.peakKiB;
+    report.trimmedKiB = trimmedKiB;
+    return report;
 }
 
 void PrintChildReport(const ChildReport &report)
 {
     std::printf("entered_ns=%lld app_ns=%lld built_ns=%lld painted_ns=%lld peak_kib=%ld current_kib=%ld "
-                "width=%d height=%d paints=%d\n",
+                "unchecked_kib=%ld trimmed_kib=%ld width=%d height=%d paints=%d\n",
                 report.enteredNs, report.appNs, report.builtNs, report.paintedNs, report.peakKiB,
-                report.currentKiB, report.windowSize.width(), report.windowSize.height(), report.paintEvents);
+                report.currentKiB, report.uncheckedKiB, report.trimmedKiB, report.windowSize.width(),
+                report.windowSize.height(), report.paintEvents);
     std::fflush(stdout);
 }
 
@@ -233,11 +271,12 @@ bool ParseChildReport(const QString &line, ChildReport &report)
     int height = 0;
     const int matched = std::sscanf(line.toLatin1().constData(),
                                     "entered_ns=%lld app_ns=%lld built_ns=%lld painted_ns=%lld peak_kib=%ld "
-                                    "current_kib=%ld width=%d height=%d paints=%d",
+                                    "current_kib=%ld unchecked_kib=%ld trimmed_kib=%ld width=%d height=%d paints=%d",
                                     &report.enteredNs, &report.appNs, &report.builtNs, &report.paintedNs,
-                                    &report.peakKiB, &report.currentKiB, &width, &height, &report.paintEvents);
+                                    &report.peakKiB, &report.currentKiB, &report.uncheckedKiB, &report.trimmedKiB,
+                                    &width, &height, &report.paintEvents);
     report.windowSize = QSize(width, height);
-    return matched == 9;
+    return matched == 11;
 }
 
 } // namespace bench

@@ -17,8 +17,10 @@ struct ChildReport
     long long appNs = 0;
     long long builtNs = 0;
     long long paintedNs = 0;
-    long peakKiB = -1;    // VmHWM once painted (after filling, for the large output)
-    long currentKiB = -1; // VmRSS then
+    long peakKiB = -1;      // VmHWM once painted (for the large output: once settled)
+    long currentKiB = -1;   // VmRSS then
+    long uncheckedKiB = -1; // large output: VmRSS once filled, before the live check ran
+    long trimmedKiB = -1;   // large output: VmRSS after the allocator gave its free memory back
     QSize windowSize;
     int paintEvents = 0;
 };
@@ -31,7 +33,8 @@ ChildReport RunBareWindow(int argc, char *argv[], long long enteredNs, QSize siz
 // main window's part of tests/data/forms.json, compiled into the benchmark) with QJsonDocument
 // alone: what Qt itself costs for this window, without the program's code.
 ChildReport RunQtControlsWindow(int argc, char *argv[], long long enteredNs, QSize size);
-// The main window, painted, then outputSize characters of item text in its output box.
+// The main window, painted, then outputSize characters of item text in its output box,
+// until the program has settled: the live check's verdict shown, its background work done.
 ChildReport RunMainWindowWithOutput(int argc, char *argv[], long long enteredNs, qsizetype outputSize);
 
 // One line on standard output that ParseChildReport reads back.
