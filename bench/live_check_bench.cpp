@@ -585,8 +585,8 @@ int main(int argc, char *argv[])
     show(small);
     show(large);
     Interactions interactions(small, large);
-    const QJsonObject appends{{"quick", interactions.quick(false, 4, 25)}, {"paced", interactions.paced(false, 6)}};
-    const QJsonObject keystrokes{{"quick", interactions.quick(true, 4, 25)}, {"paced", interactions.paced(true, 6)}};
+    const QJsonObject appends{{"quick", interactions.quick(false, 8, 25)}, {"paced", interactions.paced(false, 6)}};
+    const QJsonObject keystrokes{{"quick", interactions.quick(true, 8, 25)}, {"paced", interactions.paced(true, 6)}};
 
     QFile out(outPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
