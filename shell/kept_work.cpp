@@ -372,7 +372,7 @@ bool KeptWork::keepNow()
     const std::optional<QString> captured = std::exchange(m_captured, std::nullopt);
     if (captured && m_capturedGeneration == m_copiedGeneration && m_copiedGeneration != m_generation) {
         // The box changed after the copy: only the copied text's hash is still wanted.
-        m_copiedHash = sha256Hex(RawTextWithCrLfBreaks(*captured).toUtf8());
+        m_copiedHash = sha256Hex(WithCrLfBreaks(*captured).toUtf8());
     }
     if (m_generation == m_keptGeneration && m_copyKept)
         return true;
@@ -400,7 +400,7 @@ std::shared_ptr<KeptWork::Written> KeptWork::writeFile(Write write)
     written->copyRevision = write.copyRevision;
     written->isCopied = write.isCopied;
     try {
-        QByteArray bytes = (write.rawBreaks ? RawTextWithCrLfBreaks(std::move(write.text)) : write.text).toUtf8();
+        QByteArray bytes = (write.rawBreaks ? WithCrLfBreaks(std::move(write.text)) : write.text).toUtf8();
         write.text = QString();
         written->hash = sha256Hex(bytes);
         const QByteArray copied = write.isCopied ? written->hash : write.copiedHash;

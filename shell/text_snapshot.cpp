@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QTextDocument>
-#include <algorithm>
 #include <utility>
 
 namespace shell {
@@ -96,25 +95,6 @@ void TextSnapshot::copySlice()
     const QList<qsizetype> lineStarts = std::exchange(m_lineStarts, QList<qsizetype>());
     abort();
     Q_EMIT finished(text, lineStarts);
-}
-
-QString RawTextWithCrLfBreaks(QString raw)
-{
-    const auto isBreak = [](QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; };
-    const qsizetype breaks = std::count_if(raw.cbegin(), raw.cend(), isBreak);
-    if (breaks == 0)
-        return raw;
-    QString text(raw.size() + breaks, Qt::Uninitialized);
-    QChar *out = text.data();
-    for (QChar c : std::as_const(raw)) {
-        if (isBreak(c)) {
-            *out++ = u'\r';
-            *out++ = u'\n';
-        } else {
-            *out++ = c;
-        }
-    }
-    return text;
 }
 
 } // namespace shell

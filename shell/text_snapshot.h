@@ -46,9 +46,4 @@ private:
     QList<qsizetype> m_lineStarts;
 };
 
-// The document's raw text (QTextDocument::toRawText: U+2029 between blocks, U+2028 inside
-// one) with each of these separators as CR LF: the same text as a finished snapshot. Reads
-// no document, so it may run on any thread.
-QString RawTextWithCrLfBreaks(QString raw);
-
 } // namespace shell

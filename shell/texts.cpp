@@ -101,6 +101,12 @@ QString JoinTexts(std::initializer_list<QStringView> pieces)
     return JoinTexts(std::span<const QStringView>(pieces.begin(), pieces.size()));
 }
 
+QString WithCrLfBreaks(QString text)
+{
+    expandBreaksInPlace(text);
+    return text;
+}
+
 QString ReadText(const QLineEdit *box)
 {
     // Qt's strings share their data: the copy handed out costs no second buffer unless

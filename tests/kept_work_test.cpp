@@ -192,7 +192,7 @@ void KeptWorkTest::snapshotIsTheClipboardText()
     const QString expected = ReadText(box.get());
     QCOMPARE(finished.at(0).at(0).toString(), expected);
     QCOMPARE(finished.at(0).at(1).value<QList<qsizetype>>(), lineStarts);
-    QCOMPARE(RawTextWithCrLfBreaks(box->document()->toRawText()), expected);
+    QCOMPARE(WithCrLfBreaks(box->document()->toRawText()), expected);
 }
 
 // A change stops the copy under way; a new start copies the changed text, also when it
