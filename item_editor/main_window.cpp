@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QTextDocument>
+#include <QTimer>
 
 using namespace shell;
 
@@ -48,14 +50,13 @@ MainWindow::MainWindow()
     onClick(ui->按钮7, [ui, output] {
         AppendOutput(output, CustomEnchantmentLine(ReadText(ui->编辑框7), ReadText(ui->编辑框8)));
     });
-    // Kept from the first change on; an earlier run's work is offered back.
-    m_kept = new KeptWork(output, this);
-    new KeptWorkOffer(m_kept, ui->按钮14, ui->标签19, this);
-    connect(qApp, &QGuiApplication::commitDataRequest, m_kept, &KeptWork::keepNow);
+    // The box's text is kept from its first change on, even one before the window is drawn.
+    connect(output->document(), &QTextDocument::contentsChange, this, &MainWindow::keptWork);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { keptWork()->keepNow(); });
 
     onClick(ui->按钮12, [this, output] {
         CopyOutput(output);
-        m_kept->markCopied();
+        keptWork()->markCopied();
     });
     onClick(ui->按钮13, [output] { ClearOutput(output); });
     onClick(ui->按钮10, [this] { Q_EMIT skillWindowRequested(); });
@@ -73,10 +74,29 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() = default;
 
+// Kept work and the offer of an earlier run's text start once the window has been drawn:
+// looking for and reading an earlier run's file must not hold back the first sight of the
+// window. Whatever needs them sooner (a change of the box, a copy, a close) starts them.
+KeptWork *MainWindow::keptWork()
+{
+    if (!m_kept) {
+        m_kept = new KeptWork(m_ui->编辑框1, this);
+        new KeptWorkOffer(m_kept, m_ui->按钮14, m_ui->标签19, this);
+    }
+    return m_kept;
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_kept)
+        QTimer::singleShot(0, this, &MainWindow::keptWork);
+    return QWidget::event(event);
+}
+
 // Esc and the close box end the program: what the box holds is kept first.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_kept->keepNow();
+    keptWork()->keepNow();
     QWidget::closeEvent(event);
 }
 
@@ -86,7 +106,7 @@ void MainWindow::addSaving(QPlainTextEdit *output)
 {
     const auto save = [this, output] {
         if (SaveOutputAs(this, output))
-            m_kept->markCopied();
+            keptWork()->markCopied();
     };
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(shortcut, &QShortcut::activated, this, save);

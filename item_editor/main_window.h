@@ -37,9 +37,11 @@ public:
     const LiveCheck &liveCheck() const { return *m_liveCheck; }
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    shell::KeptWork *keptWork();
     void addUndoKeys(QPlainTextEdit *output);
     void addSaving(QPlainTextEdit *output);
 

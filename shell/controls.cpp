@@ -131,9 +131,20 @@ EditableList::EditableList(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     removeLengthLimit(lineEdit());
     hideInactiveSelection(lineEdit());
-    auto *list = new QListView(this);
-    list->setItemDelegate(new TallerItemDelegate(list));
-    setView(list);
+}
+
+// The list is made at its first drop-down, as Qt's own is: a window of lists starts
+// sooner when none of them builds its drop-down part before it is wanted.
+void EditableList::showPopup()
+{
+    if (!m_listMade) {
+        m_listMade = true;
+        auto *list = new QListView(this);
+        list->setItemDelegate(new TallerItemDelegate(list));
+        setView(list);
+        fitDroppedDownHeight();
+    }
+    QComboBox::showPopup();
 }
 
 // Qt's list would choose the item whose text the field holds; here Enter does nothing.

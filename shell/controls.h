@@ -67,12 +67,16 @@ class EditableList : public QComboBox
 public:
     explicit EditableList(QWidget *parent = nullptr);
 
-    // Field and list together drop down to 160 pixels; call once the list has its items
-    // and its place.
-    void fitDroppedDownHeight();
+    void showPopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Field and list together drop down to 160 pixels.
+    void fitDroppedDownHeight();
+
+    bool m_listMade = false;
 };
 
 // Shows one picture stretched to the box: width and height scale independently.

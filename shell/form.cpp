@@ -32,7 +32,6 @@ void FinishForm(QWidget *window)
         (*control)->setFont(NamedFont((*control)->property("namedFont").toString()));
     }
     for (auto *list : window->findChildren<EditableList *>()) {
-        list->fitDroppedDownHeight();
         // An editable list hands the accessible focus to its field, which must say the name too.
         list->lineEdit()->setAccessibleName(list->accessibleName());
     }

@@ -115,6 +115,10 @@ KeptWork::KeptWork(QPlainTextEdit *box, QObject *parent)
         m_lock->tryLock(0);
         claimEarlierFiles();
     }
+    // Made while the box already holds text (a change before its keeper was made, or
+    // made by that very change): that text is kept too.
+    if (!box->document()->isEmpty())
+        changed();
 }
 
 KeptWork::~KeptWork()

@@ -72,7 +72,7 @@ class KeptWork : public QObject
 {
     Q_OBJECT
 public:
-    // Keeps box's text from now on (the box is expected to hold nothing yet) and looks
+    // Keeps box's text from now on (text it holds already counts as a change) and looks
     // for an earlier run's text to offer. Reads the newest earlier file at once.
     explicit KeptWork(QPlainTextEdit *box, QObject *parent = nullptr);
     // Waits for a write under way; writes nothing more (call keepNow() first) and gives up

@@ -1,7 +1,9 @@
 #include "shell/text_snapshot.h"
 
 #include <QElapsedTimer>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <utility>
 
 namespace shell {
@@ -9,7 +11,7 @@ namespace shell {
 namespace {
 
 constexpr int kSliceMs = 8; // the window stays responsive between slices
-constexpr int kBlocksPerClockCheck = 256;
+constexpr int kCharactersPerStretch = 64 * 1024; // about a millisecond's copying
 
 constexpr QStringView kBreak = u"\r\n";
 
@@ -41,7 +43,8 @@ void TextSnapshot::abort()
 {
     m_sliceTimer.stop();
     m_copying = false;
-    m_next = QTextBlock();
+    m_position = 0;
+    m_end = -1;
     m_text = QString();
     m_lineStarts = QList<qsizetype>();
 }
@@ -54,47 +57,52 @@ void TextSnapshot::documentChanged()
     Q_EMIT aborted();
 }
 
-// Copies blocks for a few milliseconds; each line separator inside a block and each
-// block boundary becomes CR LF, as the clipboard gets them.
+// Copies the document's raw text a stretch at a time for a few milliseconds; each
+// paragraph or line separator becomes CR LF, as the clipboard gets them. A cursor's
+// selected text is read straight from the document's fragments, one buffer for the
+// whole stretch; reading block by block made one string per line and cost several
+// times more on texts of many short lines.
 void TextSnapshot::copySlice()
 {
     QElapsedTimer clock;
     clock.start();
-    if (!m_next.isValid()) { // the first slice
+    if (m_end < 0) { // the first slice
+        m_end = m_document->characterCount() - 1; // the last paragraph's end is no text
+        m_position = 0;
         // One more character for each break, which becomes CR LF.
         m_text.reserve(m_document->characterCount() + m_document->blockCount());
         m_lineStarts.append(0);
-        m_next = m_document->firstBlock();
     }
-    const QTextBlock first = m_document->firstBlock();
-    int sinceClockCheck = 0;
-    while (m_next.isValid()) {
-        if (m_next != first) {
-            m_text += kBreak;
-            m_lineStarts.append(m_text.size());
-        }
-        const QString block = m_next.text();
-        qsizetype from = 0;
-        for (qsizetype at = block.indexOf(QChar::LineSeparator); at >= 0;
-             at = block.indexOf(QChar::LineSeparator, from)) {
-            m_text += QStringView(block).sliced(from, at - from);
-            m_text += kBreak;
-            m_lineStarts.append(m_text.size());
-            from = at + 1;
-        }
-        m_text += QStringView(block).sliced(from);
-        m_next = m_next.next();
-        if (++sinceClockCheck == kBlocksPerClockCheck) {
-            sinceClockCheck = 0;
-            if (clock.elapsed() >= kSliceMs && m_next.isValid())
-                return;
-        }
+    QTextCursor cursor(m_document);
+    while (m_position < m_end) {
+        const int to = std::min(m_end, m_position + kCharactersPerStretch);
+        cursor.setPosition(m_position);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        appendWithCrLfBreaks(cursor.selectedText());
+        m_position = to;
+        if (clock.elapsed() >= kSliceMs && m_position < m_end)
+            return;
     }
     // Handed over whole: the receivers hold the only references once this returns.
     const QString text = std::exchange(m_text, QString());
     const QList<qsizetype> lineStarts = std::exchange(m_lineStarts, QList<qsizetype>());
     abort();
     Q_EMIT finished(text, lineStarts);
+}
+
+void TextSnapshot::appendWithCrLfBreaks(QStringView stretch)
+{
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < stretch.size(); ++at) {
+        const QChar c = stretch[at];
+        if (c != QChar::ParagraphSeparator && c != QChar::LineSeparator)
+            continue;
+        m_text += stretch.sliced(from, at - from);
+        m_text += kBreak;
+        m_lineStarts.append(m_text.size());
+        from = at + 1;
+    }
+    m_text += stretch.sliced(from);
 }
 
 } // namespace shell

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTextBlock>
 #include <QTimer>
 
 class QTextDocument;
@@ -36,12 +35,14 @@ Q_SIGNALS:
 
 private:
     void copySlice();
+    void appendWithCrLfBreaks(QStringView stretch);
     void documentChanged();
 
     QTextDocument *m_document;
     QTimer m_sliceTimer; // one slice of copying per pass of the event loop
     bool m_copying = false;
-    QTextBlock m_next;   // the next block to copy; invalid before the first slice
+    int m_position = 0; // the next character to copy
+    int m_end = -1;     // where the text ends; -1 before the first slice
     QString m_text;
     QList<qsizetype> m_lineStarts;
 };

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void undoKeysReachTheBoxFromAnywhere();
     void ctrlSSavesWhatCopyingCopies();
     void closedWorkIsOfferedBack();
+    void workOfAWindowNeverDrawnIsKept();
 
 private:
     QString output() const { return shell::ReadText(m_window->outputBox()); }
@@ -240,13 +241,31 @@ void ItemEditorTest::closedWorkIsOfferedBack()
     QVERIFY(test::waitUntilActive(m_window));
 
     auto *offer = test::control<QPushButton>(*m_window, u"按钮14"_s);
-    QVERIFY(offer->isVisible());
+    QTRY_VERIFY(offer->isVisible());
     QCOMPARE(offer->accessibleName(), u"恢复上次的内容（3 行）"_s);
     QTest::mouseClick(offer, Qt::LeftButton);
     QCOMPARE(output(), before);
     QVERIFY(!offer->isVisible());
     m_window->outputBox()->undo();
     QVERIFY(output().isNull());
+}
+
+// The keeper starts after the first paint; a change before it (here: no paint at all) is
+// kept all the same.
+void ItemEditorTest::workOfAWindowNeverDrawnIsKept()
+{
+    delete m_window;
+    m_window = new item_editor::MainWindow;
+    shell::AppendOutput(m_window->outputBox(), u"never_drawn: \r\n"_s);
+    QVERIFY(m_window->close());
+    delete m_window;
+    m_window = new item_editor::MainWindow;
+    m_window->show();
+    QVERIFY(test::waitUntilActive(m_window));
+
+    auto *offer = test::control<QPushButton>(*m_window, u"按钮14"_s);
+    QTRY_VERIFY(offer->isVisible());
+    QCOMPARE(offer->accessibleName(), u"恢复上次的内容（1 行）"_s);
 }
 
 QTEST_MAIN(ItemEditorTest)
