@@ -125,6 +125,7 @@ int main(int argc, char *argv[])
     const QString outPath = QString::fromLocal8Bit(argv[1]);
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     bench::UseOffscreenScreen();
+    bench::UseScratchDataFolder();
     QApplication app(argc, argv);
 
     item_editor::MainWindow window;

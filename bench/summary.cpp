@@ -1,12 +1,12 @@
 // Reads the results of ostravane-bench-output (Google Benchmark JSON), of
-// ostravane-bench-startup and of ostravane-bench-live, and writes into OUTDIR:
+// ostravane-bench-startup, -live, -longline and -keeping, and writes into OUTDIR:
 //   summary.json  the figures the performance bounds are checked against
 //   summary.txt   the same for people, with each bound, the machine and its load
 //   plot.dat      append and read times against output size, for gnuplot
 //   verdict.dat   where the time to the live check's verdict goes, by size and change
 //   waits.dat     the GUI thread's longest wait in each check at 10 MB, and without a check
 //
-//   ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json OUTDIR
+//   ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json LONG_LINE.json KEEPING.json OUTDIR
 
 #include <QDir>
 #include <QFile>
@@ -167,14 +167,18 @@ struct Bound
 
 int main(int argc, char *argv[])
 {
-    if (argc != 5) {
-        std::fputs("usage: ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json OUTDIR\n", stderr);
+    if (argc != 7) {
+        std::fputs("usage: ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json LONG_LINE.json "
+                   "KEEPING.json OUTDIR\n",
+                   stderr);
         return 2;
     }
     const QJsonObject outputBox = readJson(QString::fromLocal8Bit(argv[1]));
     const QJsonObject startup = readJson(QString::fromLocal8Bit(argv[2]));
     const QJsonObject live = readJson(QString::fromLocal8Bit(argv[3]));
-    const QDir outDir(QString::fromLocal8Bit(argv[4]));
+    const QJsonObject longLine = readJson(QString::fromLocal8Bit(argv[4]));
+    const QJsonObject keeping = readJson(QString::fromLocal8Bit(argv[5]));
+    const QDir outDir(QString::fromLocal8Bit(argv[6]));
     const QMap<QString, double> t = medians(outputBox);
     const QJsonObject s = startup.value(u"median").toObject();
 
@@ -227,6 +231,17 @@ int main(int argc, char *argv[])
         {"startup_ratio_vs_bare", s.value(u"startup_ratio_vs_bare").toDouble()},
         {"rss_over_bare_MiB", s.value(u"peak_MiB_main").toDouble() - s.value(u"peak_MiB_bare").toDouble()},
         {"rss_MiB_at_10MB_output", s.value(u"rss_MiB_at_10MB_output").toDouble()},
+        {"unbroken_1MB_ms", longLine.value(u"unbroken_1MB_ms").toDouble()},
+        {"edit_box_unbroken_1MB_ms", longLine.value(u"edit_box_unbroken_1MB_ms").toDouble()},
+        {"keep_gui_block_ms_10MB", keeping.value(u"keep_gui_block_ms_10MB").toDouble()},
+        {"rss_MiB_after_clear_undo_10MB", keeping.value(u"rss_MiB_after_clear_undo_10MB").toDouble()},
+        {"rss_MiB_before_clear_10MB", keeping.value(u"rss_MiB_before_clear_10MB").toDouble()},
+        {"keep_on_disk_ms_10MB", keeping.value(u"keep_on_disk_ms_10MB").toDouble()},
+        {"unbroken_1MB_append_ms", longLine.value(u"unbroken_1MB_append_ms").toDouble()},
+        {"unbroken_1MB_keystroke_ms", longLine.value(u"unbroken_1MB_keystroke_ms").toDouble()},
+        {"edit_box_unbroken_1MB_keystroke_ms", longLine.value(u"edit_box_unbroken_1MB_keystroke_ms").toDouble()},
+        {"stock_unbroken_100KB_ms", longLine.value(u"stock_unbroken_100KB_ms").toDouble()},
+        {"unbroken_100KB_ms", longLine.value(u"unbroken_100KB_ms").toDouble()},
         // Beyond the bounded figures.
         {"append_quick_ms_10KB", turns(appends, "quick", "median_ms_10KB")},
         {"append_quick_ms_10MB", turns(appends, "quick", "median_ms_10MB")},
@@ -296,6 +311,9 @@ int main(int argc, char *argv[])
         {"rss_over_qt_controls_MiB", "<= 1", f["rss_over_qt_controls_MiB"] <= 1},
         {"startup_ratio_vs_bare", "<= 1.3", f["startup_ratio_vs_bare"] <= 1.3},
         {"rss_over_bare_MiB", "<= 10", f["rss_over_bare_MiB"] <= 10},
+        {"unbroken_1MB_ms", "<= 1000", f["unbroken_1MB_ms"] <= 1000},
+        {"edit_box_unbroken_1MB_ms", "<= 1000", f["edit_box_unbroken_1MB_ms"] <= 1000},
+        {"keep_gui_block_ms_10MB", "<= 50", f["keep_gui_block_ms_10MB"] <= 50},
     };
 
     QFile json(outDir.filePath(QStringLiteral("summary.json")));
