@@ -11,7 +11,10 @@ namespace {
 
 constexpr int kMargin = 4;
 
-const QString kHint = QStringLiteral("输出框里还没有物品：添加物品后，这里显示它在游戏里的样子。");
+QString hint()
+{
+    return ItemPreview::tr("输出框里还没有物品：添加物品后，这里显示它在游戏里的样子。");
+}
 
 QFont tooltipFont(const QWidget *widget)
 {
@@ -45,7 +48,7 @@ protected:
         if (m_lines.isEmpty()) {
             painter.setPen(palette().color(QPalette::PlaceholderText));
             painter.drawText(rect().marginsRemoved({kMargin, kMargin, kMargin, kMargin}),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, kHint);
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, hint());
             return;
         }
         DrawTooltip(painter, QPoint(kMargin, kMargin), m_lines, tooltipFont(this));
@@ -75,8 +78,8 @@ void ItemPreview::showItem(const QList<TooltipLine> &lines)
     QStringList plain;
     for (const TooltipLine &line : lines)
         plain.append(PlainText(line.text));
-    setAccessibleDescription(lines.isEmpty() ? kHint : plain.join(u'\n'));
-    setToolTip(lines.isEmpty() ? kHint : QString());
+    setAccessibleDescription(lines.isEmpty() ? hint() : plain.join(u'\n'));
+    setToolTip(lines.isEmpty() ? hint() : QString());
     viewport()->update();
 }
 

@@ -3,6 +3,8 @@
 #include "item_editor/formatting_codes.h"
 #include "item_reader/read_items.h"
 
+#include <QCoreApplication>
+
 namespace item_editor {
 
 namespace {
@@ -33,7 +35,7 @@ QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QStrin
         lines.append({name + u' ' + RomanLevel(enchantment.level), isCurse(enchantment.name) ? kRed : kGrey, false});
     }
     if (item.unbreakable)
-        lines.append({QStringLiteral("无法破坏"), kBlue, false});
+        lines.append({QCoreApplication::translate("ItemPreview", "无法破坏"), kBlue, false});
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "item_reader/read_items.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace item_editor {
@@ -10,19 +11,21 @@ QString VerdictText(const item_reader::Reading &reading)
 {
     if (reading.problem) {
         const item_reader::Problem &problem = *reading.problem;
-        return QStringLiteral("第 %1 行第 %2 列：").arg(problem.mark.line).arg(problem.mark.column) + problem.message;
+        return QCoreApplication::translate("Verdict", "第 %1 行第 %2 列：%3")
+            .arg(QString::number(problem.mark.line), QString::number(problem.mark.column), problem.message);
     }
-    QString text = QStringLiteral("可以粘贴：%1 个物品").arg(reading.itemCount);
-    if (!reading.warnings.isEmpty())
-        text += QStringLiteral("，%1 个提醒").arg(reading.warnings.size());
-    return text;
+    const int items = static_cast<int>(reading.itemCount);
+    if (reading.warnings.isEmpty())
+        return QCoreApplication::translate("Verdict", "可以粘贴：%n 个物品", nullptr, items);
+    return QCoreApplication::translate("Verdict", "可以粘贴：%n 个物品，%1 个提醒", nullptr, items)
+        .arg(reading.warnings.size());
 }
 
 QString WarningList(const item_reader::Reading &reading)
 {
     QStringList lines;
     for (const item_reader::Warning &warning : reading.warnings)
-        lines.append(QStringLiteral("第 %1 行：").arg(warning.line) + warning.message);
+        lines.append(QCoreApplication::translate("Verdict", "第 %1 行：%2").arg(QString::number(warning.line), warning.message));
     return lines.join(u'\n');
 }
 

@@ -33,7 +33,7 @@ void VerdictLine::showVerdict(const QString &verdict, Tone tone, const QString &
     palette.setColor(QPalette::WindowText, toneColour(tone));
     setPalette(palette);
     setToolTip(details.isEmpty() ? verdict : verdict + u'\n' + details);
-    setAccessibleName(QStringLiteral("检查结果：") + verdict);
+    setAccessibleName(tr("检查结果：%1").arg(verdict));
     setCursor(tone == Tone::Fine ? Qt::ArrowCursor : Qt::PointingHandCursor);
     fitText();
 }

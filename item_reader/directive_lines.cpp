@@ -1,6 +1,7 @@
 #include "item_reader/directive_lines.h"
 
 #include "item_reader/messages.h"
+#include "item_reader/translated.h"
 #include "item_reader/source_text.h"
 
 using namespace Qt::StringLiterals;
@@ -51,7 +52,9 @@ std::variant<Refusal, QByteArray> AfterUnknownDirective(QByteArrayView utf8, qin
         }
         at = NextLine(utf8, at);
     }
-    const QString directiveProblem = u"以 % 开头的行是 YAML 指令，服务器不认识这一条，读到它之后又要求以 --- 开始新的一段：如果这是文字，请不要把 % 写在行首，或用单引号把整段括起来。"_s;
+    const QString directiveProblem = ItemReader::tr(
+        "以 % 开头的行是 YAML 指令，服务器不认识这一条，读到它之后又要求以 --- 开始新的一段："
+        "如果这是文字，请不要把 % 写在行首，或用单引号把整段括起来。");
     if (at >= utf8.size())
         return Refusal{PlaceOf(utf8, utf8.size()), directiveProblem};
     const QByteArrayView rest = utf8.sliced(at);

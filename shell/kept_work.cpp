@@ -326,7 +326,7 @@ void KeptWork::startWrite(QString text, bool rawBreaks, quint64 generation)
                 write.claimed.append(claim.path);
     }
     if (!m_lock || !m_lock->isLocked()) {
-        Q_EMIT keepFailed(tr("the folder for kept work (%1) cannot be written").arg(folder()));
+        Q_EMIT keepFailed(QStringLiteral("the folder for kept work (%1) cannot be written").arg(folder()));
         return;
     }
     m_writer.setFuture(QtConcurrent::run(&KeptWork::writeFile, std::move(write)));

@@ -27,27 +27,27 @@ using namespace Qt::StringLiterals;
 struct SystemReason
 {
     int error;
-    const char16_t *reason;
+    const char *reason; // translated in the SaveOutput context
 };
 
 constexpr SystemReason kSystemReasons[] = {
-    {ENOSPC, u"磁盘已满"},
+    {ENOSPC, QT_TRANSLATE_NOOP("SaveOutput", "磁盘已满")},
 #ifdef EDQUOT
-    {EDQUOT, u"已用完磁盘配额"},
+    {EDQUOT, QT_TRANSLATE_NOOP("SaveOutput", "已用完磁盘配额")},
 #endif
-    {EROFS, u"所在位置是只读的"},
-    {EACCES, u"没有写入权限"},
-    {EPERM, u"没有写入权限"},
-    {ENOENT, u"这个位置不能新建文件"}, // the folder exists (checked first), as in /proc
-    {ENOTDIR, u"路径中有一级不是文件夹"},
-    {EISDIR, u"这是一个文件夹，不是文件"},
-    {ENAMETOOLONG, u"文件名太长"},
-    {EINVAL, u"文件名无效"},
-    {EIO, u"读写磁盘时出错"},
-    {EBUSY, u"文件正被占用"},
-    {ETXTBSY, u"文件正被占用"},
-    {EMFILE, u"同时打开的文件太多"},
-    {ENFILE, u"同时打开的文件太多"},
+    {EROFS, QT_TRANSLATE_NOOP("SaveOutput", "所在位置是只读的")},
+    {EACCES, QT_TRANSLATE_NOOP("SaveOutput", "没有写入权限")},
+    {EPERM, QT_TRANSLATE_NOOP("SaveOutput", "没有写入权限")},
+    {ENOENT, QT_TRANSLATE_NOOP("SaveOutput", "这个位置不能新建文件")}, // the folder exists (checked first), as in /proc
+    {ENOTDIR, QT_TRANSLATE_NOOP("SaveOutput", "路径中有一级不是文件夹")},
+    {EISDIR, QT_TRANSLATE_NOOP("SaveOutput", "这是一个文件夹，不是文件")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SaveOutput", "文件名太长")},
+    {EINVAL, QT_TRANSLATE_NOOP("SaveOutput", "文件名无效")},
+    {EIO, QT_TRANSLATE_NOOP("SaveOutput", "读写磁盘时出错")},
+    {EBUSY, QT_TRANSLATE_NOOP("SaveOutput", "文件正被占用")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("SaveOutput", "文件正被占用")},
+    {EMFILE, QT_TRANSLATE_NOOP("SaveOutput", "同时打开的文件太多")},
+    {ENFILE, QT_TRANSLATE_NOOP("SaveOutput", "同时打开的文件太多")},
 };
 
 // The nearest of path's folders, itself first, that exists as anything.
@@ -70,34 +70,38 @@ QString shortReason(const QString &path, QFileDevice::FileError error, const QSt
 {
     const QFileInfo target(path);
     if (target.isDir())
-        return u"这是一个文件夹，不是文件"_s;
+        return QCoreApplication::translate("SaveOutput", "这是一个文件夹，不是文件");
     if (!target.absoluteDir().exists()) {
-        return nearestExisting(target.absolutePath()).isDir() ? u"文件夹不存在"_s
-                                                              : u"路径中有一级不是文件夹"_s;
+        return nearestExisting(target.absolutePath()).isDir()
+            ? QCoreApplication::translate("SaveOutput", "文件夹不存在")
+            : QCoreApplication::translate("SaveOutput", "路径中有一级不是文件夹");
     }
     // Qt refuses to replace a file it may not write to, before writing anything.
     if (target.exists() && !target.isWritable())
-        return QStorageInfo(target.absolutePath()).isReadOnly() ? u"所在位置是只读的"_s : u"文件是只读的"_s;
+        return QStorageInfo(target.absolutePath()).isReadOnly()
+            ? QCoreApplication::translate("SaveOutput", "所在位置是只读的")
+            : QCoreApplication::translate("SaveOutput", "文件是只读的");
     for (const SystemReason &known : kSystemReasons) {
         if (errorString == qt_error_string(known.error))
-            return QString::fromUtf16(known.reason);
+            return QCoreApplication::translate("SaveOutput", known.reason);
     }
     switch (error) {
     case QFileDevice::OpenError:
-        return u"无法在这里新建文件"_s;
+        return QCoreApplication::translate("SaveOutput", "无法在这里新建文件");
     case QFileDevice::WriteError:
-        return u"写入文件时出错"_s;
+        return QCoreApplication::translate("SaveOutput", "写入文件时出错");
     case QFileDevice::RenameError:
-        return u"无法替换原来的文件"_s;
+        return QCoreApplication::translate("SaveOutput", "无法替换原来的文件");
     default:
-        return u"保存时出错"_s;
+        return QCoreApplication::translate("SaveOutput", "保存时出错");
     }
 }
 
 QString failure(const QString &path, QFileDevice::FileError error, const QString &errorString)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    return u"无法保存到「%1」：%2。（%3）"_s.arg(shown, shortReason(path, error, errorString), errorString);
+    return QCoreApplication::translate("SaveOutput", "无法保存到「%1」：%2。（%3）")
+        .arg(shown, shortReason(path, error, errorString), errorString);
 }
 
 // The program's own settings. With no organization set, the program's name stands in for
@@ -146,7 +150,8 @@ std::optional<QString> SaveOutputTo(const QString &path, const QPlainTextEdit *b
 
 QString AskWithFileDialog(QWidget *parent, const QString &suggestedPath)
 {
-    QFileDialog dialog(parent, u"保存为"_s, suggestedPath, u"YAML 文件 (*.yml *.yaml);;所有文件 (*)"_s);
+    QFileDialog dialog(parent, QCoreApplication::translate("SaveOutput", "保存为"), suggestedPath,
+                       QCoreApplication::translate("SaveOutput", "YAML 文件 (*.yml *.yaml);;所有文件 (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(u"yml"_s); // a name typed without one becomes name.yml
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -162,7 +167,7 @@ bool SaveOutputAs(QWidget *parent, const QPlainTextEdit *box, const AskSavePath 
     if (chosen.absoluteDir().exists())
         programSettings().setValue(QLatin1StringView(kLastSaveFolderKey), chosen.absolutePath());
     if (const std::optional<QString> reason = SaveOutputTo(path, box)) {
-        QMessageBox::warning(parent, u"保存失败"_s, *reason);
+        QMessageBox::warning(parent, QCoreApplication::translate("SaveOutput", "保存失败"), *reason);
         return false;
     }
     return true;
