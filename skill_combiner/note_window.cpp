@@ -1,6 +1,7 @@
 #include "skill_combiner/note_window.h"
 
 #include "shell/form_window.h"
+#include "shell/language.h"
 #include "shell/modal.h"
 #include "ui_note_window.h"
 
@@ -11,6 +12,9 @@ NoteWindow::NoteWindow(QWidget *owner)
     , m_ui(std::make_unique<Ui::NoteWindow>())
 {
     m_ui->setupUi(this);
+    // The picture is text too: in English it is the same picture with English lines.
+    if (shell::CurrentLanguage() == shell::Language::English)
+        m_ui->图片框1->setPixmap(QPixmap(QStringLiteral(":/pictures/reference_en.png")));
     shell::SetUpFormWindow(this);
 }
 

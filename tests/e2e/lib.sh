@@ -14,9 +14,23 @@
 
 set -euo pipefail
 
-readonly MAIN_TITLE='Quendril Ostravane编辑器 '
-readonly SKILL_TITLE='技能组合'
-readonly NOTE_TITLE='综合目标'
+# The windows' titles in the language the editor speaks: Chinese unless a test starts it
+# in English (editor_language en) before start_editor.
+MAIN_TITLE='Quendril Ostravane编辑器 '
+SKILL_TITLE='技能组合'
+NOTE_TITLE='综合目标'
+editor_locale=(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8)
+editor_language() {
+  case $1 in
+    en)
+      editor_locale=(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8)
+      MAIN_TITLE='Quendril Ostravane Editor'
+      SKILL_TITLE='Skill Builder'
+      NOTE_TITLE='Compound Targets'
+      ;;
+    *) fail "no language $1" ;;
+  esac
+}
 
 test_name=$(basename "$0" .sh)
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -215,7 +229,7 @@ start_editor() {
   mkdir -p -m 700 "$work/runtime"
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="${EDITOR_DATA_HOME:-$work/data}" \
-    XDG_CONFIG_HOME="$work/config" "$@" "$EDITOR" >"$work/editor.log" 2>&1 &
+    XDG_CONFIG_HOME="$work/config" "${editor_locale[@]}" "$@" "$EDITOR" >"$work/editor.log" 2>&1 &
   editor_pid=$!
   wait_for_window main
   # The first window gets the focus from the window manager; without one, do its part.

@@ -4,9 +4,12 @@
 # and by keyboard, the skill window and the note window opened over the main window, the
 # skill line composed and more fragments appended after it; each result read back from
 # the clipboard by another program. Also the three windows' sizes, places and icon.
-# Usage: whole_item.sh EDITOR FORMS_TABLE
+# With LANGUAGE "en" the editor runs in an English locale: the windows speak English and
+# every byte on the clipboard is the same.
+# Usage: whole_item.sh EDITOR FORMS_TABLE [LANGUAGE]
 EDITOR=$1 FORMS=$2
 source "$(dirname "$0")/lib.sh"
+[ -z "${3:-}" ] || editor_language "$3"
 
 nbsp=$'\xc2\xa0'
 gem=$'\xf0\x9f\x92\x8e' # U+1F48E, outside the Basic Multilingual Plane
