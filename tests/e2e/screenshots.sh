@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ that the README shows. Not a test; run it by hand after a
 # change to the windows' look:
-#   tests/e2e/screenshots.sh build/ostravane-editor tests/data/forms.json docs
+#   tests/e2e/screenshots.sh build/ostravane-editor tests/data/forms.json docs [en]
+# With "en" the editor runs in an English locale and the framed windows' files end in -en
+# (main-window-en.png, …); the scaled note windows are taken in Chinese only.
 # - note-window-scale1.png, note-window-scale2.png: the note window at device pixel ratios
 #   1 and 2 (QT_SCALE_FACTOR), without a window manager's frame: the same layout in
 #   device-independent pixels, the reference picture drawn from its full resolution at 2;
@@ -9,8 +11,13 @@
 #   framed by a window manager (openbox), frame included; the main window with an item
 #   built in it, so that the preview draws the item's colours and the verdict line says
 #   the text loads.
-EDITOR=$1 FORMS=$2 OUT=$(cd "$3" && pwd)
+EDITOR=$1 FORMS=$2 OUT=$(cd "$3" && pwd) LANGUAGE_SHOWN=${4:-}
 source "$(dirname "$0")/lib.sh"
+suffix=
+if [ -n "$LANGUAGE_SHOWN" ]; then
+  editor_language "$LANGUAGE_SHOWN"
+  suffix=-$LANGUAGE_SHOWN
+fi
 
 # The window as the screen shows it, with its frame, once the program has fitted it to the
 # frame and the pointer rests away from it.
@@ -27,7 +34,7 @@ shoot() {
 }
 
 start_x 2560x2048
-for scale in 1 2; do
+for scale in $([ -n "$suffix" ] || echo 1 2); do
   start_editor QT_SCALE_FACTOR=$scale
   click main 按钮10
   wait_for_window skill
@@ -62,13 +69,13 @@ click main 编辑框6
 type_text 5
 click main 按钮6
 expect_verdict_colour 008000 # the text loads; the preview has been drawn with it
-shoot main main-window.png
+shoot main "main-window$suffix.png"
 click main 按钮10
 wait_for_window skill
-shoot skill skill-window.png
+shoot skill "skill-window$suffix.png"
 click skill 按钮1
 wait_for_window note
-shoot note note-window.png
+shoot note "note-window$suffix.png"
 key Escape
 wait_for_window_gone note skill
 key Escape
