@@ -258,17 +258,17 @@ Write levels as plain numbers</translation>
     </message>
     <message>
         <source>技能组合</source>
-        <translation>Skill Combiner</translation>
+        <translation>Skill Builder</translation>
     </message>
     <message>
         <source>技能制作
 （在完结版中出）</source>
-        <translation>Skill Maker
+        <translation>Skill Editor
 (in the full version)</translation>
     </message>
     <message>
         <source>技能制作 （在完结版中出）</source>
-        <translation>Skill Maker (in the full version)</translation>
+        <translation>Skill Editor (in the full version)</translation>
     </message>
     <message>
         <source>配置文件输出框</source>
@@ -303,19 +303,19 @@ Write levels as plain numbers</translation>
     <name>NoteWindow</name>
     <message>
         <source>综合目标</source>
-        <translation>Combined Targets</translation>
+        <translation>Compound Targets</translation>
     </message>
     <message>
         <source>这个&quot;综合目标&quot;也不是我不想写，原因是，写会很复杂且用户使用起来效果不是很好不如直接编辑添加
 
 所有我就发下Varnhold贴上的写法</source>
-        <translation>It is not that I do not want to build &quot;Combined Targets&quot;: it would be complicated to write and awkward to use, and editing the text directly works better.
+        <translation>It is not that I do not want to build &quot;Compound Targets&quot;: it would be complicated to write and awkward to use, and editing the text directly works better.
 
 So here is the syntax as posted on Varnhold.</translation>
     </message>
     <message>
         <source>这个&quot;综合目标&quot;也不是我不想写，原因是，写会很复杂且用户使用起来效果不是很好不如直接编辑添加  所有我就发下Varnhold贴上的写法</source>
-        <translation>It is not that I do not want to build &quot;Combined Targets&quot;: it would be complicated to write and awkward to use, and editing the text directly works better. So here is the syntax as posted on Varnhold.</translation>
+        <translation>It is not that I do not want to build &quot;Compound Targets&quot;: it would be complicated to write and awkward to use, and editing the text directly works better. So here is the syntax as posted on Varnhold.</translation>
     </message>
     <message>
         <source>目标选择器写法参考图</source>
@@ -323,14 +323,14 @@ So here is the syntax as posted on Varnhold.</translation>
     </message>
     <message>
         <source>目标选择器可以增加额外的条件，格式如下：@PlayersInRadius{r=30;limit=2;sort=NEAREST} 选择半径30格内最近目标，数量上限为2。sort=可以填写：RANDOM 随机，NEAREST 最近，FURTHEST 最远。@EntitiesInRadius{r=10;ignore=players,animals} 选择半径10格内的所有实体，但忽略玩家和动物。@EntitiesInRadius{r=10;target=animals} 虽然是选择半径10格内的所有实体，但target的存在让它只会选择动物。ignore和target可以填写以下目标：animals 动物，creative 创造模式的玩家，creatures 任何活着的生物，flyingmobs 飞行的怪物，monsters 敌对的怪物，NPCs 来自CitizensNPCs插件的NPC，players 玩家，samefaction 相同faction的怪物，spectators 旁观模式的玩家，watermobs 水下的怪物。</source>
-        <translation>Target selectors can take extra conditions, written like this: @PlayersInRadius{r=30;limit=2;sort=NEAREST} selects the nearest targets within a radius of 30 blocks, at most 2. sort= can be RANDOM (random), NEAREST (nearest) or FURTHEST (furthest). @EntitiesInRadius{r=10;ignore=players,animals} selects all entities within a radius of 10 blocks, but ignores players and animals. @EntitiesInRadius{r=10;target=animals} also selects the entities within a radius of 10 blocks, but target makes it select animals only. ignore and target can take these targets: animals (animals), creative (players in Creative mode), creatures (any living creature), flyingmobs (flying monsters), monsters (hostile monsters), NPCs (NPCs of the CitizensNPCs plugin), players (players), samefaction (monsters of the same faction), spectators (players in Spectator mode), watermobs (underwater monsters).</translation>
+        <translation>Target selectors. A selector can take extra conditions, like this: @PlayersInRadius{r=30;limit=2;sort=NEAREST} the nearest targets within 30 blocks, 2 at most. sort= can be RANDOM (at random), NEAREST (nearest first) or FURTHEST (furthest first). @EntitiesInRadius{r=10;ignore=players,animals} all entities within 10 blocks, except players and animals. @EntitiesInRadius{r=10;target=animals} all entities within 10 blocks, but target= keeps only animals. ignore= and target= can name: animals (animals), creative (players in Creative mode), creatures (any living creature), flyingmobs (flying mobs), monsters (hostile mobs), NPCs (NPCs of the CitizensNPCs plugin), players (players), samefaction (mobs of the same faction), spectators (players in Spectator mode), watermobs (mobs under water).</translation>
     </message>
 </context>
 <context>
     <name>SkillWindow</name>
     <message>
         <source>技能组合</source>
-        <translation>Skill Combiner</translation>
+        <translation>Skill Builder</translation>
     </message>
     <message>
         <source>单体目标</source>
@@ -486,7 +486,7 @@ So here is the syntax as posted on Varnhold.</translation>
     </message>
     <message>
         <source>综合目标</source>
-        <translation>Combined Targets</translation>
+        <translation>Compound Targets</translation>
     </message>
     <message>
         <source>圆锥范围全部实体 角度完成</source>
