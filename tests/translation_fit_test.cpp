@@ -75,7 +75,14 @@ QList<Shown> shownTexts(QWidget *control)
         if (label->text().isEmpty())
             return {};
         const int margin = label->margin();
-        const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        // A field laid over the label's end, in front of it, hides the text under it.
+        const QObjectList &siblings = label->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            auto *front = qobject_cast<QWidget *>(siblings[i]);
+            if (front && front->isVisible() && front->x() > label->x() && front->geometry().intersects(label->geometry()))
+                area.setRight(std::min(area.right(), front->x() - label->x() - 1));
+        }
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         return {{label->text(), metrics.boundingRect(area, flags, label->text()).size(), area.size()}};
     }
@@ -145,12 +152,12 @@ void TranslationFitTest::everyTextFitsItsControl_data()
     QTest::addColumn<QStringList>("cutOff");
     using shell::Language;
     // The forms give some of their own Chinese a few pixels less than it needs at these fonts
-    // (a full-width colon, two characters in a list beside its arrow), and 标签20 and 标签22
-    // more lines than their height holds.
+    // (a full-width colon, two characters in a list beside its arrow, a colon under a field),
+    // and 标签20 and 标签22 more lines than their height holds.
     const QStringList mainChinese{u"标签7"_s, u"组合框1"_s, u"组合框2"_s, u"组合框3"_s};
     const QStringList skillChinese{
         u"标签1"_s, u"标签2"_s, u"标签8"_s, u"标签9"_s, u"标签10"_s, u"标签11"_s, u"标签12"_s,
-        u"标签13"_s, u"标签14"_s, u"标签16"_s, u"标签17"_s, u"标签20"_s, u"标签22"_s,
+        u"标签13"_s, u"标签14"_s, u"标签15"_s, u"标签16"_s, u"标签17"_s, u"标签19"_s, u"标签20"_s, u"标签22"_s,
         u"组合框6"_s, u"组合框7"_s, u"组合框8"_s, u"组合框10"_s, u"组合框11"_s, u"组合框12"_s,
         u"组合框13"_s, u"组合框14"_s, u"组合框15"_s, u"组合框16"_s, u"组合框17"_s,
     };

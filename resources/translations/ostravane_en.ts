@@ -309,13 +309,13 @@ Write levels as plain numbers</translation>
         <source>这个&quot;综合目标&quot;也不是我不想写，原因是，写会很复杂且用户使用起来效果不是很好不如直接编辑添加
 
 所有我就发下Varnhold贴上的写法</source>
-        <translation>It is not that I do not want to build &quot;Compound Targets&quot;: it would be complicated to write and awkward to use, and editing the text directly works better.
+        <translation>It&apos;s not that I don&apos;t want to build &quot;Compound Targets&quot;: it would be complicated to write and awkward to use, and editing the text directly works better.
 
 So here is the syntax as posted on Varnhold.</translation>
     </message>
     <message>
         <source>这个&quot;综合目标&quot;也不是我不想写，原因是，写会很复杂且用户使用起来效果不是很好不如直接编辑添加  所有我就发下Varnhold贴上的写法</source>
-        <translation>It is not that I do not want to build &quot;Compound Targets&quot;: it would be complicated to write and awkward to use, and editing the text directly works better. So here is the syntax as posted on Varnhold.</translation>
+        <translation>It&apos;s not that I don&apos;t want to build &quot;Compound Targets&quot;: it would be complicated to write and awkward to use, and editing the text directly works better. So here is the syntax as posted on Varnhold.</translation>
     </message>
     <message>
         <source>目标选择器写法参考图</source>
@@ -518,7 +518,7 @@ So here is the syntax as posted on Varnhold.</translation>
     </message>
     <message>
         <source>数值：</source>
-        <translation>Value:</translation>
+        <translation>N:</translation>
     </message>
     <message>
         <source>每隔多少Ticks执行一回 启用</source>
@@ -589,7 +589,8 @@ After filling in each value (radius, angle, rotation) you must pick OK, or it ha
         <translation>How to use:
 Choose one complete path (skill + 1 target selector + 1 trigger).
 E.g. Skill: Thunder Slash
-Targets: Single --&gt; Nearest player, radius 10 ----&gt; Trigger: When the player right-clicks</translation>
+Targets: Single --&gt; Nearest player, radius 10 ----&gt;
+Trigger: When the player right-clicks</translation>
     </message>
     <message>
         <source>使用方式： 选择一条完整的路径（执行技能名+1条目标选择器+1条目标触发器） 例. 技能名：霹雳斩 目标选择器：单体目标--&gt;选择距离最近的玩家 半径 10 ----&gt;目标触发器 当玩家右键时</source>
