@@ -164,6 +164,10 @@ QString Describe(const Action &a)
     }
     case Verb::Close:
         return u"close the %1 window with %2"_s.arg(windowName(a.window), keyName(a.key));
+    case Verb::Restore:
+        return u"click main 按钮14 (恢复上次的内容)"_s;
+    case Verb::Save:
+        return u"press Ctrl+S in the main window and save to a new file"_s;
     }
     return {};
 }

@@ -15,6 +15,8 @@ constexpr qsizetype kLargeValue = 64 * 1024;
 constexpr qsizetype kLargeOutput = 256 * 1024;
 // Beyond this the user clears the output box now and then.
 constexpr qsizetype kCrowdedOutput = 4 * 1024 * 1024;
+// Below this the program has only just been started, or its output cleared.
+constexpr qsizetype kShortOutput = 1000;
 // The output box's history forgets its older steps once it would keep more than its bound
 // of text that left the box. Qt counts a change's removed text by the range it reports
 // changed, which can be wider than the text the model sees leave, so the user starts the
@@ -65,14 +67,17 @@ QString ActionMaker::numbered(QStringView kind, int first, int last)
 
 Action ActionMaker::mainAction(const AppModel &app)
 {
+    const bool workDone = std::exchange(m_workDone, false);
     if (app.output().kept() > kMostKept)
-        return close(app, Window::Main);
+        return close(app, Window::Main, m_random);
     if (app.output().text().size() > kCrowdedOutput && m_random.chance(30))
         return click(Window::Main, 13);
     // Now and then the user closes the program and starts it again: seldom, so that most
     // sessions grow a long output.
     if (m_random.below(1000) < 3)
-        return close(app, Window::Main);
+        return close(app, Window::Main, m_random);
+    if (std::optional<Action> session = sessionAction(app, workDone))
+        return *session;
     static const int fragmentButtons[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
     switch (weighted(m_random, {28, 10, 22, 4, 2, 20, 6, 3, 4})) {
     case 0:
@@ -82,6 +87,7 @@ Action ActionMaker::mainAction(const AppModel &app)
     case 2:
         return click(Window::Main, fragmentButtons[m_random.below(std::size(fragmentButtons))]);
     case 3:
+        m_workDone = true;
         return click(Window::Main, 12);
     case 4:
         return click(Window::Main, 13);
@@ -108,11 +114,11 @@ Action ActionMaker::skillAction(const AppModel &app)
     case 3:
         return click(Window::Skill, 1);
     case 4:
-        return close(app, Window::Skill);
+        return close(app, Window::Skill, m_random);
     case 5:
         return keyIn(Window::Skill, m_random.chance(60) ? numbered(u"编辑框", 1, 10) : numbered(u"组合框", 1, 17));
     case 6:
-        return close(app, Window::Main); // blocked
+        return close(app, Window::Main, m_random); // blocked
     default:
         return undoOrRedo(app, Window::Skill);
     }
@@ -128,12 +134,33 @@ Action ActionMaker::noteAction(const AppModel &app)
         return undoOrRedo(app, Window::Note);
     switch (weighted(m_random, {8, 1, 1})) {
     case 0:
-        return close(app, Window::Note);
+        return close(app, Window::Note, m_random);
     case 1:
-        return close(app, Window::Skill);
+        return close(app, Window::Skill, m_random);
     default:
-        return close(app, Window::Main);
+        return close(app, Window::Main, m_random);
     }
+}
+
+// Restoring what an earlier run kept, closing a program whose text is kept, saving. Drawn
+// from a stream of their own, so that the rest of a seed's run stays as it is when they
+// are tuned. An offered text is often taken back at once, or passed over by closing the
+// program again untouched; a program just started, whose output is still short, is
+// closed again more readily, and so is one whose work was just copied or saved. Saving
+// opens a file dialog, which takes long: rarely.
+std::optional<Action> ActionMaker::sessionAction(const AppModel &app, bool workDone)
+{
+    const bool offered = app.offer().state == Offer::State::Shown;
+    if (offered && m_session.chance(40))
+        return inMain(Verb::Restore);
+    if ((offered && m_session.chance(10)) || (app.output().text().size() < kShortOutput && m_session.below(1000) < 10)
+        || (workDone && m_session.chance(15)))
+        return close(app, Window::Main, m_session);
+    if (m_session.below(1000) < 5) {
+        m_workDone = true;
+        return inMain(Verb::Save);
+    }
+    return std::nullopt;
 }
 
 Place ActionMaker::place(const QList<int> &weights)
@@ -279,6 +306,15 @@ Action ActionMaker::keyIn(Window window, const QString &control)
     return a;
 }
 
+// An action in the main window that names no control: 按钮14, or Ctrl+S.
+Action ActionMaker::inMain(Verb verb)
+{
+    Action a;
+    a.verb = verb;
+    a.window = Window::Main;
+    return a;
+}
+
 Action ActionMaker::click(Window window, int button)
 {
     Action a;
@@ -290,12 +326,12 @@ Action ActionMaker::click(Window window, int button)
 
 // Esc for the window on top, now and then; its close box otherwise, and always for a
 // window under it, which the keyboard does not reach.
-Action ActionMaker::close(const AppModel &app, Window window)
+Action ActionMaker::close(const AppModel &app, Window window, Random &random)
 {
     Action a;
     a.verb = Verb::Close;
     a.window = window;
-    a.key = window == app.top() && m_random.chance(60) ? Qt::Key_Escape : Qt::Key_unknown;
+    a.key = window == app.top() && random.chance(60) ? Qt::Key_Escape : Qt::Key_unknown;
     return a;
 }
 

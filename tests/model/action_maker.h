@@ -7,12 +7,14 @@
 #include "model/app_model.h"
 #include "model/random_texts.h"
 
+#include <optional>
+
 namespace model {
 
 class ActionMaker
 {
 public:
-    explicit ActionMaker(std::uint64_t seed) : m_random(seed), m_texts(m_random) {}
+    explicit ActionMaker(std::uint64_t seed) : m_random(seed), m_texts(m_random), m_session(~seed) {}
     Action next(const AppModel &app);
 
 private:
@@ -27,13 +29,17 @@ private:
     Action undoKeys(Window window);
     Action keyIn(Window window, const QString &control);
     Action click(Window window, int button);
-    Action close(const AppModel &app, Window window);
+    Action inMain(Verb verb);
+    Action close(const AppModel &app, Window window, Random &random);
+    std::optional<Action> sessionAction(const AppModel &app, bool workDone);
     Place place(const QList<int> &weights);
     QString numbered(QStringView kind, int first, int last);
 
     Random m_random;
     TextMaker m_texts;
+    Random m_session; // closing, restoring and saving: see sessionAction
     int m_morePresses = 0; // undo or redo keys pressed again next
+    bool m_workDone = false; // the last action copied or saved the output
 };
 
 } // namespace model

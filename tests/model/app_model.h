@@ -1,8 +1,8 @@
 #pragma once
 // The whole program as the user must find it: which windows are open, what each box and
-// list holds, the output box and the clipboard, where the keyboard's focus is, and the
-// undo history of the output box and of every field. Each action the user takes changes
-// it in the plain way written out here.
+// list holds, the output box and the clipboard, where the keyboard's focus is, the undo
+// history of the output box and of every field, and the offer of the text an earlier run
+// kept. Each action the user takes changes it in the plain way written out here.
 
 #include "model/action.h"
 #include "model/output_model.h"
@@ -13,6 +13,18 @@
 #include <optional>
 
 namespace model {
+
+// The offer to put back an earlier run's text (按钮14), or what the next start will offer.
+// Where the model cannot tell whether the program saw a change of the box, it knows only
+// the text that would be offered: the windows then tell which it is.
+struct Offer {
+    enum class State { None, Shown, Unknown };
+    State state = State::None;
+    QString text; // Shown, Unknown: the kept text, each break as kBreak
+
+    // Lines as a person counts them: a break at the very end starts no further line.
+    qsizetype lines() const;
+};
 
 class AppModel
 {
@@ -50,6 +62,10 @@ public:
     // What the clipboard must hold: the last text pasted from elsewhere or copied.
     const QString &clipboard() const { return m_clipboard; }
 
+    const Offer &offer() const { return m_offer; }
+    // The windows showed the offer, or did not: an offer the model was unsure of is settled.
+    void adoptOffer(bool shown);
+
 private:
     struct List {
         int position = -1;
@@ -72,7 +88,9 @@ private:
     void arrow(const Action &action);
     std::optional<std::pair<Window, QString>> undoTargetOf(const Action &action) const;
     void click(const Action &action);
-    void startOver();
+    void noteOutput(bool touched);
+    Offer nextOffer() const;
+    void startOver(const Offer &offer);
 
     QList<Window> m_open{Window::Main};
     Controls m_main;
@@ -82,6 +100,15 @@ private:
     // The list whose field the user typed into and has not left yet.
     std::optional<std::pair<Window, QString>> m_inListField;
     std::optional<std::pair<Window, QString>> m_undoTarget;
+
+    // Whether the program saw the output box change in this run: it keeps (writes) the
+    // box's text only then. An action on the box that left its text as it was may or may
+    // not have told the program of a change.
+    enum class Change { No, Maybe, Yes };
+    Change m_boxChanged = Change::No;
+    std::optional<QString> m_copied; // the text last copied (按钮12) or saved in this run
+    Offer m_startOffer;              // what this run's start offered
+    Offer m_offer;                   // what 按钮14 offers now
 };
 
 // A text split into what one key press types: a surrogate pair stays together.

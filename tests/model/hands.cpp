@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,16 +99,30 @@ void Hands::perform(const QString &before)
             fail(u"the window has no window of the window system to close"_s);
         }
         break;
+    case Verb::Restore:
+        if (auto *button = test::control<QAbstractButton>(m_window, u"按钮14"); button && button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            fail(u"按钮14 is not shown"_s);
+        break;
+    case Verb::Save:
+        fail(u"a save needs the name of its file (SaveAs)"_s);
+        break;
     }
     // The main window may be gone from here on (it is destroyed once closed).
     QCoreApplication::processEvents();
 }
 
-// A key goes where the keyboard sends it: the focused control, else the window.
-void Hands::press(Qt::Key key)
+// Where the keyboard sends a key: the focused control, else the window.
+QWidget *keyTarget(QWidget &window)
 {
     QWidget *focus = QApplication::focusWidget();
-    QTest::keyClick(focus && focus->window() == &m_window ? focus : &m_window, key, modifiersOf(key));
+    return focus && focus->window() == &window ? focus : &window;
+}
+
+void Hands::press(Qt::Key key)
+{
+    QTest::keyClick(keyTarget(m_window), key, modifiersOf(key));
 }
 
 // Clicks the control and returns the widget that has the focus then: the control itself,
@@ -276,6 +291,36 @@ QString Perform(QWidget &window, const Action &action, const QString &before)
     Hands hands(window, action);
     hands.perform(before);
     return hands.error;
+}
+
+QString SaveAs(QWidget &main, const QString &path)
+{
+    QString error;
+    // The dialog's own modal loop runs until it is answered: its name typed, then Save.
+    test::Answerer<QFileDialog> dialog([&](QFileDialog *open) {
+        auto *name = open->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        if (name) {
+            name->setText(path);
+            static_cast<QDialog *>(open)->accept();
+        } else {
+            error = u"the save dialog has no file name field"_s;
+            static_cast<QDialog *>(open)->reject();
+        }
+    });
+    QTest::keyClick(keyTarget(main), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    if (dialog.timedOut())
+        return u"the save dialog was still open after ten seconds"_s;
+    if (dialog.answered() == 0)
+        return u"Ctrl+S opened no save dialog"_s;
+    // A window system gives the activation back to the window under a closed dialog; the
+    // offscreen platform leaves it with nothing.
+    if (QApplication::activeWindow() != &main) {
+        main.activateWindow();
+        if (!QTest::qWaitFor([&main] { return QApplication::activeWindow() == &main; }, kSettleMs))
+            return u"the main window never became active again after the save dialog closed"_s;
+    }
+    return error;
 }
 
 } // namespace model

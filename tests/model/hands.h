@@ -20,4 +20,8 @@ inline constexpr int kSettleMs = 5000;
 // again).
 QString Perform(QWidget &window, const Action &action, const QString &before);
 
+// Verb::Save: Ctrl+S in the main window, the save dialog answered with path. Returns once
+// the dialog is gone; why the save could not be done, or nothing.
+QString SaveAs(QWidget &main, const QString &path);
+
 } // namespace model

@@ -4,15 +4,20 @@
 #include "item_editor/main_window.h"
 #include "model/hands.h"
 #include "model/line_breaks.h"
+#include "shell/kept_work.h"
 #include "wiring.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -73,6 +78,20 @@ item_editor::MainWindow *startProgram()
     return window;
 }
 
+// Every run starts as the program's first start: no kept work of an earlier one. False
+// when there is no folder for kept work, or a file in it stays.
+bool forgetKeptWork()
+{
+    const QString folder = shell::KeptWork::folder();
+    if (folder.isEmpty())
+        return false;
+    QDir dir(folder);
+    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
+    for (const QString &name : dir.entryList(files))
+        dir.remove(name);
+    return dir.entryList(files).isEmpty();
+}
+
 // Takes one action after another: does it in the real windows, applies it to the model,
 // waits for the window on top to be active and compares. A modal window returns at once
 // from its opening, so the loop stays flat; every wait is bounded by kSettleMs.
@@ -92,6 +111,8 @@ private:
     void checkProgramEnded();
     bool checkUndo(const Action &a, const QString &shownInOutput);
     void checkControls(QWidget &window, Window which);
+    void checkOffer();
+    void checkSaved();
     void fail(FailureKind kind, const QString &subject, const QString &why);
     void tallyAction(const Action &a);
 
@@ -99,12 +120,19 @@ private:
     AppModel m_model;
     QPointer<item_editor::MainWindow> m_main;
     RunResult m_result;
+    QTemporaryDir m_saves; // the run's saved files, each save a new one
+    QString m_savedTo;
 };
 
 RunResult Driver::run()
 {
     if (QApplication::activeModalWidget()) {
         fail(FailureKind::LeftOpen, {}, u"a modal window of an earlier run is still open"_s);
+        return m_result;
+    }
+    if (!forgetKeptWork()) {
+        fail(FailureKind::Offer, {}, u"the kept work of an earlier run could not be removed from %1"_s.arg(
+            shell::KeptWork::folder()));
         return m_result;
     }
     // Every program starts from an empty clipboard, as the model does.
@@ -132,6 +160,8 @@ RunResult Driver::run()
         }
         settle();
         check(a);
+        if (ends && m_model.offer().state == Offer::State::Shown)
+            ++m_result.tally.offered;
         if (sinceAction.elapsed() > m_result.tally.slowestMs) {
             m_result.tally.slowestMs = sinceAction.elapsed();
             m_result.tally.slowest = Describe(a);
@@ -220,7 +250,13 @@ void Driver::perform(const Action &a)
             return fail(FailureKind::Reach, windowName(a.window),
                         u"the focus is on %1, expected on %2"_s.arg(focusedControl(), expected));
     }
-    const QString error = Perform(*window, a, m_model.textOf(a.window, a.control));
+    QString error;
+    if (a.verb == Verb::Save) {
+        m_savedTo = m_saves.filePath(u"saved-%1.yml"_s.arg(m_result.tally.saves));
+        error = m_saves.isValid() ? SaveAs(*window, m_savedTo) : u"no temporary folder to save in"_s;
+    } else {
+        error = Perform(*window, a, m_model.textOf(a.window, a.control));
+    }
     if (!error.isEmpty())
         fail(FailureKind::Reach, subject, error);
 }
@@ -238,6 +274,10 @@ void Driver::tallyAction(const Action &a)
         ++t.copies;
     if (a.verb == Verb::Edit && a.input == Input::Paste && a.text.size() > 64 * 1024)
         ++t.hugePastes;
+    if (a.verb == Verb::Restore)
+        ++t.restores;
+    if (a.verb == Verb::Save)
+        ++t.saves;
 }
 
 // The main window closed with nothing over it: as the program's event loop would end
@@ -286,8 +326,68 @@ void Driver::check(const Action &a)
         if (copied != m_model.clipboard())
             return fail(FailureKind::Clipboard, {}, u"clipboard: "_s + difference(m_model.clipboard(), copied));
     }
+    if (a.verb == Verb::Save)
+        checkSaved();
+    checkOffer();
+    if (m_result.failure.failed())
+        return;
     if (QWidget *top = windowOf(m_model.top()))
         checkControls(*top, m_model.top());
+}
+
+// 按钮14 offers the kept text while the model says it does, named by its lines. The
+// program looks for kept work once the window has first been drawn, when its keeper
+// (KeptWork) is made; until then the offer is waited for.
+void Driver::checkOffer()
+{
+    if (m_result.failure.failed())
+        return;
+    const QString subject = u"main 按钮14"_s;
+    const auto *button = test::control<QAbstractButton>(*m_main, u"按钮14");
+    if (!button)
+        return fail(FailureKind::Offer, subject, u"no such button"_s);
+    const Offer expected = m_model.offer();
+    const auto started = [this] {
+        return m_main && m_main->findChild<shell::KeptWork *>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    const auto settled = [&] {
+        return started()
+            && (expected.state == Offer::State::Unknown || button->isVisible() == (expected.state == Offer::State::Shown));
+    };
+    if (!settled() && !QTest::qWaitFor(settled, kSettleMs)) {
+        if (!started())
+            return fail(FailureKind::Offer, subject, u"the program never started keeping the output box's text"_s);
+        if (expected.state == Offer::State::Shown)
+            return fail(FailureKind::Offer, subject,
+                        u"no offer shown, expected the offer of the kept text, %1 line(s): %2"_s.arg(expected.lines()).arg(
+                            Escaped(expected.text)));
+        return fail(FailureKind::Offer, subject, u"shown as \"%1\", expected no offer"_s.arg(button->accessibleName()));
+    }
+    m_model.adoptOffer(button->isVisible());
+    if (!button->isVisible())
+        return;
+    const QString name = u"恢复上次的内容（%1 行）"_s.arg(m_model.offer().lines());
+    if (button->accessibleName() != name)
+        fail(FailureKind::Offer, subject, u"named \"%1\", expected \"%2\""_s.arg(button->accessibleName(), name));
+}
+
+// The saved file holds what 一键复制 would copy, as UTF-8; the dialog gave the focus back.
+void Driver::checkSaved()
+{
+    const QString subject = u"main"_s;
+    QFile file(m_savedTo);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(FailureKind::Saved, subject, u"the saved file cannot be read: "_s + file.errorString());
+    const QByteArray saved = file.readAll();
+    const QString expected = WithCrLf(m_model.output().text());
+    if (saved != expected.toUtf8()) {
+        const QString read = QString::fromUtf8(saved);
+        return fail(FailureKind::Saved, subject,
+                    u"saved file: "_s + (read != expected ? difference(expected, read)
+                                                         : u"other bytes for the same text"_s));
+    }
+    if (const auto focus = m_model.focusIn(Window::Main); focus && focusedControl() != *focus)
+        fail(FailureKind::Saved, subject, u"after saving the focus is on %1, expected on %2"_s.arg(focusedControl(), *focus));
 }
 
 // After Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y: the text of what the keys acted on (the output box,

@@ -43,6 +43,9 @@ struct Tally {
     qsizetype undone = 0;       // Ctrl+Z that changed the output box
     qsizetype redone = 0;       // Ctrl+Shift+Z or Ctrl+Y that changed it
     qsizetype fieldSteps = 0;   // undo or redo that changed a box or a list's field
+    qsizetype offered = 0;      // starts that offered an earlier run's text
+    qsizetype restores = 0;     // 按钮14 clicked
+    qsizetype saves = 0;        // Ctrl+S, saved to a new file
     qsizetype largestOutput = 0;
     qint64 slowestMs = 0;       // the slowest action, with the check after it
     QString slowest;
@@ -61,6 +64,8 @@ enum class FailureKind {
     Redo,          // Ctrl+Shift+Z or Ctrl+Y did not bring back what Ctrl+Z took
     Clipboard,
     Control,       // a box's text, or a list's choice or field
+    Offer,         // 按钮14 shown, hidden or named otherwise than the kept text says
+    Saved,         // the saved file's bytes, or the focus after saving
 };
 
 struct Failure {
@@ -83,7 +88,8 @@ struct RunResult {
 
 // Opens a fresh main window wired as the program wires it, runs every action the source
 // gives (when one closes the main window, as the program would end, a fresh main window
-// takes its place), then destroys what is open.
+// takes its place), then destroys what is open. The run starts as a first start: every
+// file of kept work is removed first.
 RunResult RunRandomUser(ActionSource &source);
 
 } // namespace model

@@ -1,7 +1,8 @@
 // A seeded random user drives the real windows; after every action the output box, and
 // after every copy the clipboard, must hold exactly what the model says, and after undo or
-// redo what the undo history of the box or field it acted on allows. A failure prints the
-// seed and the shortest list of actions found that still fails.
+// redo what the undo history of the box or field it acted on allows; 按钮14 must offer
+// what the last program end kept, and a save must write what a copy would. A failure
+// prints the seed and the shortest list of actions found that still fails.
 //
 // OSTRAVANE_RANDOM_SEEDS   seeds to run: "7,8,9" or "7+3" (three seeds from 7)
 // OSTRAVANE_RANDOM_ACTIONS actions per seed
@@ -128,6 +129,15 @@ Action escape(Window window)
     return a;
 }
 
+// An action of the main window that names no control: 按钮14, Ctrl+S.
+Action inMain(Verb verb)
+{
+    Action a;
+    a.verb = verb;
+    a.window = Window::Main;
+    return a;
+}
+
 // A replay that needs no window: each action is "performed" in turn until rule, given
 // the actions so far, names a failure.
 Replay fakeReplay(const std::function<Failure(const QList<Action> &performed)> &rule)
@@ -162,6 +172,8 @@ private Q_SLOTS:
     void modelWritesTheDocumentedExamples();
     void modelClosesOnlyTheWindowOnTop_data();
     void modelClosesOnlyTheWindowOnTop();
+    void modelOffersWhatTheLastRunKept_data();
+    void modelOffersWhatTheLastRunKept();
     void modelHoldsUndoToTheSteps();
     void shrinkingKeepsTheKindOfFailure();
     void shrinkingCutsTextsBetweenCharacters_data();
@@ -286,6 +298,61 @@ void RandomUserTest::modelClosesOnlyTheWindowOnTop()
         QCOMPARE(app.applies(escape(window)), window == top);
         QCOMPARE(app.applies(closeBox(window)), app.isOpen(window));
     }
+}
+
+// A program end keeps the box's text, offered at the next start unless it is the text last
+// copied or saved; a run that never changed the box keeps nothing, and the earlier text is
+// offered again; any change drops the offer. An action on the empty box that changes
+// nothing leaves the model unsure whether the program saw a change.
+void RandomUserTest::modelOffersWhatTheLastRunKept_data()
+{
+    QTest::addColumn<QList<Action>>("actions");
+    QTest::addColumn<Offer::State>("state");
+    QTest::addColumn<int>("lines"); // of the text offered
+    QTest::addColumn<QString>("output");
+    const Window m = Window::Main;
+    const Action header = click(m, u"按钮1"_s);
+    const Action lore = click(m, u"按钮2"_s);
+    const Action copy = click(m, u"按钮12"_s);
+    const Action clear = click(m, u"按钮13"_s);
+    const Action end = escape(m);
+    const Action restore = inMain(Verb::Restore);
+    const Action save = inMain(Verb::Save);
+    const Offer::State none = Offer::State::None;
+    const Offer::State shown = Offer::State::Shown;
+    QTest::newRow("first start") << QList<Action>{} << none << 0 << QString();
+    QTest::newRow("ended with text") << QList<Action>{header, end} << shown << 3 << QString();
+    QTest::newRow("copied, then ended") << QList<Action>{header, copy, end} << none << 0 << QString();
+    QTest::newRow("saved, then ended") << QList<Action>{header, save, end} << none << 0 << QString();
+    QTest::newRow("changed after copying") << QList<Action>{header, copy, lore, end} << shown << 4 << QString();
+    QTest::newRow("emptied, then ended") << QList<Action>{header, clear, end} << none << 0 << QString();
+    QTest::newRow("a change drops the offer")
+        << QList<Action>{header, end, edit(m, u"编辑框1"_s, u"x"_s)} << none << 0 << u"x"_s;
+    QTest::newRow("restored") << QList<Action>{header, end, restore} << none << 0 << u": \n  Id: \n  Display: ''\n"_s;
+    QTest::newRow("restored, ended untouched") << QList<Action>{header, end, restore, end} << shown << 3 << QString();
+    QTest::newRow("untouched runs offer again") << QList<Action>{lore, end, end, end} << shown << 1 << QString();
+    QTest::newRow("copying an untouched box keeps nothing")
+        << QList<Action>{header, end, copy, save, end} << shown << 3 << QString();
+    QTest::newRow("clearing an empty box")
+        << QList<Action>{header, end, clear, end} << Offer::State::Unknown << 3 << QString();
+}
+
+void RandomUserTest::modelOffersWhatTheLastRunKept()
+{
+    QFETCH(QList<Action>, actions);
+    QFETCH(Offer::State, state);
+    QFETCH(int, lines);
+    QFETCH(QString, output);
+    AppModel app;
+    for (const Action &action : actions) {
+        QVERIFY2(app.applies(action), qPrintable(Describe(action)));
+        app.apply(action);
+    }
+    QCOMPARE(app.offer().state, state);
+    if (state != Offer::State::None)
+        QCOMPARE(app.offer().lines(), lines);
+    QCOMPARE(app.output().text(), output);
+    QCOMPARE(app.applies(inMain(Verb::Restore)), state == Offer::State::Shown);
 }
 
 // The history undo and redo are judged by: the program's change is undone and redone
@@ -414,12 +481,14 @@ void RandomUserTest::windowsMatchTheModel()
     const RunResult run = RunRandomUser(source);
     const Tally &t = run.tally;
     qInfo("seed %llu: %lld actions in %.1f s; %lld windows opened, %lld close boxes of blocked windows, "
-          "%lld program ends, %lld copies, %lld huge pastes; the output box changed by %lld undo and %lld redo, "
-          "fields by %lld; largest output %lld characters; slowest action %lld ms: %s",
+          "%lld program ends, %lld starts offering the kept text, %lld restores, %lld copies, %lld saves, "
+          "%lld huge pastes; the output box changed by %lld undo and %lld redo, fields by %lld; largest output "
+          "%lld characters; slowest action %lld ms: %s",
           seed, qlonglong(run.performed.size()), clock.elapsed() / 1000.0, qlonglong(t.windowsOpened),
-          qlonglong(t.blockedCloses), qlonglong(t.programsEnded), qlonglong(t.copies), qlonglong(t.hugePastes),
-          qlonglong(t.undone), qlonglong(t.redone), qlonglong(t.fieldSteps), qlonglong(t.largestOutput),
-          qlonglong(t.slowestMs), qPrintable(t.slowest));
+          qlonglong(t.blockedCloses), qlonglong(t.programsEnded), qlonglong(t.offered), qlonglong(t.restores),
+          qlonglong(t.copies), qlonglong(t.saves), qlonglong(t.hugePastes), qlonglong(t.undone),
+          qlonglong(t.redone), qlonglong(t.fieldSteps), qlonglong(t.largestOutput), qlonglong(t.slowestMs),
+          qPrintable(t.slowest));
     if (!run.failure.failed())
         return;
 
