@@ -2,6 +2,7 @@
 
 #include "item_editor/formatting_codes.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -13,7 +14,7 @@ constexpr int kMargin = 4;
 
 QString hint()
 {
-    return ItemPreview::tr("输出框里还没有物品：添加物品后，这里显示它在游戏里的样子。");
+    return QCoreApplication::translate("ItemPreview", "输出框里还没有物品：添加物品后，这里显示它在游戏里的样子。");
 }
 
 QFont tooltipFont(const QWidget *widget)

@@ -2,6 +2,7 @@
 
 #include "shell/kept_work.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace item_editor {
@@ -23,17 +24,18 @@ void KeptWorkOffer::show()
     const shell::KeptOffer offer = m_kept->offer();
     const bool shown = offer.kind != shell::KeptOffer::Kind::None;
     if (offer.kind == shell::KeptOffer::Kind::Restorable) {
-        const QString text = tr("恢复上次的内容（%n 行）", nullptr, static_cast<int>(offer.lineCount));
+        const QString text = QCoreApplication::translate("KeptWorkOffer", "恢复上次的内容（%n 行）", nullptr,
+                                                         static_cast<int>(offer.lineCount));
         m_button->setText(text);
         m_button->setAccessibleName(text);
-        m_button->setToolTip(tr("上次保留于 %1，文件：%2")
+        m_button->setToolTip(QCoreApplication::translate("KeptWorkOffer", "上次保留于 %1，文件：%2")
                                  .arg(offer.keptAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), offer.path));
         m_button->setEnabled(true);
     } else if (offer.kind == shell::KeptOffer::Kind::Unreadable) {
-        const QString text = tr("上次的内容无法恢复");
+        const QString text = QCoreApplication::translate("KeptWorkOffer", "上次的内容无法恢复");
         m_button->setText(text);
         m_button->setAccessibleName(text);
-        m_button->setToolTip(tr("文件已损坏，已原样保留：%1").arg(offer.path));
+        m_button->setToolTip(QCoreApplication::translate("KeptWorkOffer", "文件已损坏，已原样保留：%1").arg(offer.path));
         m_button->setEnabled(false);
     }
     m_button->setVisible(shown);

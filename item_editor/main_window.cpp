@@ -114,7 +114,7 @@ void MainWindow::addSaving(QPlainTextEdit *output)
     connect(output, &QWidget::customContextMenuRequested, this, [output, save](QPoint at) {
         const std::unique_ptr<QMenu> menu(output->createStandardContextMenu(at));
         menu->addSeparator();
-        QAction *saveAs = menu->addAction(tr("保存为…"));
+        QAction *saveAs = menu->addAction(QCoreApplication::translate("MainWindow", "保存为…"));
         saveAs->setObjectName(QStringLiteral("saveAs"));
         saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
         if (menu->exec(output->viewport()->mapToGlobal(at)) == saveAs)

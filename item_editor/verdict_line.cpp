@@ -1,5 +1,6 @@
 #include "item_editor/verdict_line.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace item_editor {
@@ -33,7 +34,7 @@ void VerdictLine::showVerdict(const QString &verdict, Tone tone, const QString &
     palette.setColor(QPalette::WindowText, toneColour(tone));
     setPalette(palette);
     setToolTip(details.isEmpty() ? verdict : verdict + u'\n' + details);
-    setAccessibleName(tr("检查结果：%1").arg(verdict));
+    setAccessibleName(QCoreApplication::translate("VerdictLine", "检查结果：%1").arg(verdict));
     setCursor(tone == Tone::Fine ? Qt::ArrowCursor : Qt::PointingHandCursor);
     fitText();
 }

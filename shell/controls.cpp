@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QListView>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -131,6 +132,8 @@ EditableList::EditableList(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     removeLengthLimit(lineEdit());
     hideInactiveSelection(lineEdit());
+    // A chosen item longer than the field shows its start, not its end.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->setCursorPosition(0); });
 }
 
 // The list is made at its first drop-down, as Qt's own is: a window of lists starts
@@ -144,6 +147,10 @@ void EditableList::showPopup()
         setView(list);
         fitDroppedDownHeight();
     }
+    // As wide as the longest item, where that is wider than the field: items are told
+    // apart by their ends too ("Curse of Binding", "Curse of Vanishing").
+    const int scrollBar = view()->verticalScrollBar()->sizeHint().width();
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + scrollBar + 2 * view()->frameWidth());
     QComboBox::showPopup();
 }
 

@@ -13,7 +13,10 @@
 #include "skill_line_examples.h"
 #include "wiring.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,6 +83,7 @@ private Q_SLOTS:
     void englishSkillLinesAreTheSame();
     void previewSpeaksTheGamesLanguage_data();
     void previewSpeaksTheGamesLanguage();
+    void longItemsShowWhole();
     void referencePictureIsInTheWindowsLanguage_data();
     void referencePictureIsInTheWindowsLanguage();
 };
@@ -184,6 +188,23 @@ void LanguageTest::previewSpeaksTheGamesLanguage()
     QTRY_COMPARE(preview->lines().size(), 3);
     QCOMPARE(preview->lines().at(1).text, enchantment);
     QCOMPARE(preview->lines().at(2).text, unbreakable);
+}
+
+// English items are longer than their lists' fields: the drop-down is as wide as the
+// longest, and a chosen item shows its start.
+void LanguageTest::longItemsShowWhole()
+{
+    QVERIFY(shell::UseLanguage(Language::English));
+    auto main = openMainWindow();
+    QVERIFY(main);
+    auto *list = test::control<QComboBox>(*main, u"组合框3");
+    pick(*main, u"组合框3", 4); // Curse of Vanishing
+    QCOMPARE(list->currentText(), u"Curse of Vanishing"_s);
+    QCOMPARE(list->lineEdit()->cursorPosition(), 0);
+    list->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(list->view()->window()));
+    QVERIFY(list->view()->viewport()->width() >= list->view()->sizeHintForColumn(0));
+    list->hidePopup();
 }
 
 void LanguageTest::referencePictureIsInTheWindowsLanguage_data()

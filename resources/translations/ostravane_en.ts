@@ -2,10 +2,288 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>KeptWork</name>
+    <name>ItemPreview</name>
     <message>
-        <source>the folder for kept work (%1) cannot be written</source>
-        <translation>the folder for kept work (%1) cannot be written</translation>
+        <source>输出框里还没有物品：添加物品后，这里显示它在游戏里的样子。</source>
+        <translation>No item in the output yet: add one and it shows here as the game draws it.</translation>
+    </message>
+    <message>
+        <source>无法破坏</source>
+        <translation>Unbreakable</translation>
+    </message>
+</context>
+<context>
+    <name>ItemReader</name>
+    <message>
+        <source>以 % 开头的行是 YAML 指令，服务器不认识这一条，读到它之后又要求以 --- 开始新的一段：如果这是文字，请不要把 % 写在行首，或用单引号把整段括起来。</source>
+        <translation>A line starting with % is a YAML directive; the server does not know this one, and after it expects a new part starting with ---. If this is text, do not put % at the start of the line, or put the whole text in single quotes.</translation>
+    </message>
+    <message>
+        <source>%1 后面没有值：请写 true 或 false。</source>
+        <translation>%1 has no value: write true or false.</translation>
+    </message>
+    <message>
+        <source>%1 的值「%2」加了引号，成了文字而不是真假值：请去掉引号，写 true 或 false。</source>
+        <translation>The value &quot;%2&quot; of %1 is quoted, so it is text, not true or false: remove the quotes and write true or false.</translation>
+    </message>
+    <message>
+        <source>%1 的值「%2」不是 true 或 false：服务器不会按你的意思处理它。</source>
+        <translation>The value &quot;%2&quot; of %1 is not true or false: the server will not take it as you mean it.</translation>
+    </message>
+    <message>
+        <source>整段文字是一个列表，不是「物品代号: 设置」的形式，服务器读不到任何物品：技能行要写在某个物品的「Skills:」下面。</source>
+        <translation>The whole text is a list, not &quot;item code: settings&quot;, so the server finds no item: skill lines belong under an item&apos;s &quot;Skills:&quot;.</translation>
+    </message>
+    <message>
+        <source>整段文字只是一段文字，不是「物品代号: 设置」的形式，服务器读不到任何物品。</source>
+        <translation>The whole text is plain text, not &quot;item code: settings&quot;, so the server finds no item.</translation>
+    </message>
+    <message>
+        <source>物品代号「%1」在第 %2 行已经用过：服务器只保留最后一个，前面那个会被悄悄丢掉。</source>
+        <translation>The item code &quot;%1&quot; is already used on line %2: the server keeps only the last one and silently drops the earlier.</translation>
+    </message>
+    <message>
+        <source>物品「%1」下面没有设置（没有 Id）：代号后面要跟缩进的 Id:、Display: 等行，服务器会跳过这个物品。</source>
+        <translation>The item &quot;%1&quot; has no settings (no Id): the code must be followed by indented lines such as Id: and Display:; the server skips this item.</translation>
+    </message>
+    <message>
+        <source>物品「%1」没有 Id（或 Id 是空的）：服务器不知道它是什么物品。</source>
+        <translation>The item &quot;%1&quot; has no Id (or an empty one): the server does not know what item it is.</translation>
+    </message>
+    <message>
+        <source>「%1」的值以 &amp; 开头却没加引号：&amp; 后面的字被当成了锚点名，值成了空的。请用单引号把整段文字括起来，例如 &apos;&amp;aName&apos;。</source>
+        <translation>The value of &quot;%1&quot; starts with &amp; without quotes: what follows &amp; is taken as an anchor name and the value is empty. Put the whole text in single quotes, for example &apos;&amp;aName&apos;.</translation>
+    </message>
+    <message>
+        <source>附魔「%1」没有等级：请写成 Sharpness:5 这样的「名字:等级」。</source>
+        <translation>The enchantment &quot;%1&quot; has no level: write &quot;name:level&quot;, like Sharpness:5.</translation>
+    </message>
+    <message>
+        <source>附魔「%1」的等级「%2」不是整数：请写成 Sharpness:5 这样的数字。</source>
+        <translation>The level &quot;%2&quot; of the enchantment &quot;%1&quot; is not a whole number: write a number, like Sharpness:5.</translation>
+    </message>
+    <message>
+        <source>附魔「%1」的冒号后面有空格，被读成了「键: 值」而不是一条附魔：请去掉空格，写成 Sharpness:5。</source>
+        <translation>The enchantment &quot;%1&quot; has a space after its colon, so it reads as &quot;key: value&quot;, not as an enchantment: remove the space, as in Sharpness:5.</translation>
+    </message>
+    <message>
+        <source>请用单引号把整段文字括起来（文字里的 &apos; 写成两个 &apos;&apos;）。</source>
+        <translation>put the whole text in single quotes (write each &apos; inside it as &apos;&apos;).</translation>
+    </message>
+    <message>
+        <source>制表符（Tab）</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>控制字符 U+%1</source>
+        <translation>control character U+%1</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>这里有一个制表符（Tab）：服务器不接受用 Tab 缩进或隔开内容。请把它换成空格。</source>
+        <translation>There is a tab here: the server does not accept tabs for indenting or separating. Replace it with spaces.</translation>
+    </message>
+    <message>
+        <source>%1不能写在一段文字的开头，%2</source>
+        <translation>%1 cannot start a text: %2</translation>
+    </message>
+    <message>
+        <source>这里的%1不能开始一段内容：请检查这一行的写法，文字%2</source>
+        <translation>The %1 here cannot start a value: check how this line is written; for text, %2</translation>
+    </message>
+    <message>
+        <source>这一行多了一个「: 」（冒号加空格）：它会被当成又一个「键: 值」。物品代号或文字里要有「: 」时，请用单引号把整段括起来。</source>
+        <translation>This line has one &quot;: &quot; (colon and space) too many: it reads as another &quot;key: value&quot;. If an item code or a text needs &quot;: &quot;, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>列表在这里断开了：列表的每一项都要以「- 」开头并且缩进一致；这一行的缩进或写法不对。</source>
+        <translation>The list breaks here: every entry must start with &quot;- &quot; at the same indent; this line&apos;s indent or form is wrong.</translation>
+    </message>
+    <message>
+        <source>方括号 [ ] 没有写完整：项与项之间要用逗号隔开，最后要有 ]。如果这是文字，请用单引号把整段括起来。</source>
+        <translation>The square brackets [ ] are not complete: separate entries with commas and end with ]. If this is text, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>花括号 { } 没有写完整：项与项之间要用逗号隔开，最后要有 }。如果这是文字，请用单引号把整段括起来。</source>
+        <translation>The braces { } are not complete: separate entries with commas and end with }. If this is text, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>这里缺少一个值，却遇到了 YAML 的符号（如 , ] } ? : 等）：如果这是文字，请用单引号把整段括起来。</source>
+        <translation>A value is missing here, and a YAML sign (such as , ] } ? :) came instead: if this is text, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>这里开始的内容没有冒号：每个设置都要写成「键: 值」。如果它是上一行文字的后半段，请把它接回上一行。</source>
+        <translation>What starts here has no colon: every setting is written &quot;key: value&quot;. If it is the rest of the line above, join it back to that line.</translation>
+    </message>
+    <message>
+        <source>这段引号文字一直到全文结尾都没有结束的引号：请补上引号；文字里的 &apos; 要写成两个 &apos;&apos;。</source>
+        <translation>This quoted text has no closing quote before the end: add the quote; write each &apos; inside it as &apos;&apos;.</translation>
+    </message>
+    <message>
+        <source>引号文字还没结束，就遇到了行首的 --- 或 ...：请补上结束的引号。</source>
+        <translation>A quoted text is still open at a --- or ... at the start of a line: add the closing quote.</translation>
+    </message>
+    <message>
+        <source>前面的内容已经完整，这里却又出现了内容：请检查这一行和上一行的缩进与「键: 值」写法。</source>
+        <translation>The text before is complete, yet more follows here: check the indent and the &quot;key: value&quot; form of this line and the one above.</translation>
+    </message>
+    <message>
+        <source>「- 」不能写在这里：列表的每一项要单独起一行；如果这是文字，请用单引号把整段括起来。</source>
+        <translation>&quot;- &quot; cannot stand here: each list entry needs a line of its own; if this is text, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>「? 」不能写在这里：如果这是文字，请用单引号把整段括起来。</source>
+        <translation>&quot;? &quot; cannot stand here: if this is text, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>双引号文字里的反斜杠 \ 后面跟了不认识的字符：请把 \ 写成 \\，或者改用单引号。</source>
+        <translation>In double quotes a backslash \ is followed by an unknown character: write \ as \\, or use single quotes.</translation>
+    </message>
+    <message>
+        <source>双引号文字里 \x、\u 或 \U 后面的十六进制数字不完整：请把 \ 写成 \\，或者改用单引号。</source>
+        <translation>In double quotes the hexadecimal digits after \x, \u or \U are incomplete: write \ as \\, or use single quotes.</translation>
+    </message>
+    <message>
+        <source>双引号文字里的 \u 或 \U 给出的字符编号不存在：请改正它，或者改用单引号。</source>
+        <translation>In double quotes \u or \U names a character that does not exist: correct it, or use single quotes.</translation>
+    </message>
+    <message>
+        <source>以 &amp; 开头的文字被当成了锚点，而这里的写法不是锚点：请用单引号把整段文字括起来，例如 &apos;&amp;aName&apos;。</source>
+        <translation>A text starting with &amp; is taken as an anchor, and this is no anchor: put the whole text in single quotes, for example &apos;&amp;aName&apos;.</translation>
+    </message>
+    <message>
+        <source>以 * 开头的文字被当成了引用，而这里的写法不是引用：请用单引号把整段文字括起来，例如 &apos;*星*&apos;。</source>
+        <translation>A text starting with * is taken as an alias, and this is no alias: put the whole text in single quotes, for example &apos;*star*&apos;.</translation>
+    </message>
+    <message>
+        <source>以 ! 开头的文字被当成了标签，而这个标签没有定义：请用单引号把整段文字括起来。</source>
+        <translation>A text starting with ! is taken as a tag, and this tag is not defined: put the whole text in single quotes.</translation>
+    </message>
+    <message>
+        <source>以 ! 开头的文字被当成了标签：请用单引号把整段文字括起来。</source>
+        <translation>A text starting with ! is taken as a tag: put the whole text in single quotes.</translation>
+    </message>
+    <message>
+        <source>| 或 &gt; 后面的缩进数字不能是 0：请删掉这个 0。</source>
+        <translation>The indent number after | or &gt; cannot be 0: delete the 0.</translation>
+    </message>
+    <message>
+        <source>| 或 &gt; 后面只能跟缩进数字、+ 或 -，然后换行：请把这一行的文字移到下一行，或者用单引号把整段括起来。</source>
+        <translation>After | or &gt; only an indent number, + or - may follow, then a line break: move this line&apos;s text to the next line, or put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>%YAML 后面的版本服务器不支持：请删掉这一行。</source>
+        <translation>The server does not support the version after %YAML: delete this line.</translation>
+    </message>
+    <message>
+        <source>%YAML 这一行重复了：请删掉多余的一行。</source>
+        <translation>The %YAML line is repeated: delete the extra line.</translation>
+    </message>
+    <message>
+        <source>%TAG 这一行重复了：请删掉多余的一行。</source>
+        <translation>The %TAG line is repeated: delete the extra line.</translation>
+    </message>
+    <message>
+        <source>这里的冒号不该出现在方括号或花括号里：如果这是文字，请用单引号把整段括起来。</source>
+        <translation>This colon does not belong inside brackets or braces: if this is text, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>这里的字节不是有效的 UTF-8 文字：请把文件存成 UTF-8 编码，或者删掉这里的乱码。</source>
+        <translation>The bytes here are not valid UTF-8 text: save the file as UTF-8, or delete the garbled characters.</translation>
+    </message>
+    <message>
+        <source>内存不足，读不完这段文字。</source>
+        <translation>Out of memory: the text could not be read to the end.</translation>
+    </message>
+    <message>
+        <source>单引号文字在这里就结束了，后面却还有字：文字里的撇号 &apos; 要写成两个 &apos;&apos;，例如 &apos;Bob&apos;&apos;s sword&apos;。</source>
+        <translation>The single-quoted text ends here, yet more follows: write an apostrophe &apos; inside it as &apos;&apos;, for example &apos;Bob&apos;&apos;s sword&apos;.</translation>
+    </message>
+    <message>
+        <source>这一行和上面的「键: 值」对不齐，或者一段文字后面多了内容：请检查缩进（只用空格）和引号。</source>
+        <translation>This line does not line up with the &quot;key: value&quot; lines above, or a text has more after it: check the indent (spaces only) and the quotes.</translation>
+    </message>
+    <message>
+        <source>以 % 开头的行是 YAML 指令，这一行的指令写得不对：如果这是文字，请用单引号把整段括起来。</source>
+        <translation>A line starting with % is a YAML directive, and this one is malformed: if this is text, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>以 ! 开头的文字被当成了标签，而这里的写法不是标签：请用单引号把整段文字括起来。</source>
+        <translation>A text starting with ! is taken as a tag, and this is no tag: put the whole text in single quotes.</translation>
+    </message>
+    <message>
+        <source>这里的写法不符合 YAML 的规则，服务器读不下去。（%1）</source>
+        <translation>This does not follow YAML&apos;s rules; the server cannot read on. (%1)</translation>
+    </message>
+    <message>
+        <source>这里有一个看不见的%1，服务器不接受：请删掉它（它常随复制粘贴混进来）。</source>
+        <translation>There is an invisible %1 here, which the server refuses: delete it (it often comes in with copy and paste).</translation>
+    </message>
+    <message>
+        <source>| 或 &gt; 后面紧跟着 #：服务器要求先空一格再写注释。如果这是文字，请用单引号把整段括起来。</source>
+        <translation>A # follows | or &gt; directly: the server wants a space before a comment. If this is text, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>「&amp;%1」在前面已经出现过：没加引号、以 &amp; 开头的文字会被当成锚点，同一个锚点不能出现两次。请用单引号把这段文字括起来，例如 &apos;&amp;aName&apos;。</source>
+        <translation>&quot;&amp;%1&quot; appeared before: an unquoted text starting with &amp; is taken as an anchor, and an anchor cannot appear twice. Put the text in single quotes, for example &apos;&amp;aName&apos;.</translation>
+    </message>
+    <message>
+        <source>「*%1」被当成了引用，但前面没有叫这个名字的锚点：没加引号、以 * 开头的文字请用单引号把整段括起来。</source>
+        <translation>&quot;*%1&quot; is taken as an alias, but no anchor of that name comes before: put an unquoted text starting with * in single quotes.</translation>
+    </message>
+    <message>
+        <source>这里开始了第二段 YAML 文档（--- 或 ... 之后又有内容），物品文件只能有一段：请删掉多余的 --- 或 ... 行。</source>
+        <translation>A second YAML document starts here (more text after --- or ...), and an item file can have only one: delete the extra --- or ... line.</translation>
+    </message>
+    <message>
+        <source>「%1」被当成了服务器不认识的标签：以 ! 开头的文字请用单引号把整段括起来。</source>
+        <translation>&quot;%1&quot; is taken as a tag the server does not know: put a text starting with ! in single quotes.</translation>
+    </message>
+    <message>
+        <source>「%1」会被当成日期，可这个日期不存在：请用单引号把它括起来。</source>
+        <translation>&quot;%1&quot; would be read as a date, and that date does not exist: put it in single quotes.</translation>
+    </message>
+    <message>
+        <source>「%1」会被当成真假值，却读不出来：请用单引号把它括起来。</source>
+        <translation>&quot;%1&quot; would be read as true or false, and cannot be: put it in single quotes.</translation>
+    </message>
+    <message>
+        <source>「%1」会被当成二进制数据，却读不出来：请用单引号把它括起来。</source>
+        <translation>&quot;%1&quot; would be read as binary data, and cannot be: put it in single quotes.</translation>
+    </message>
+    <message>
+        <source>「%1」会被当成数字，却读不出来：请用单引号把它括起来。</source>
+        <translation>&quot;%1&quot; would be read as a number, and cannot be: put it in single quotes.</translation>
+    </message>
+    <message>
+        <source>这里的 !! 标签和内容对不上（比如给列表标成了文字）：请删掉这个标签。</source>
+        <translation>The !! tag here does not match its content (a list tagged as text, say): delete the tag.</translation>
+    </message>
+    <message>
+        <source>列表或花括号不能当作键：如果这是文字，请用单引号把整段括起来。</source>
+        <translation>A list or braces cannot be a key: if this is text, put it all in single quotes.</translation>
+    </message>
+    <message>
+        <source>「&lt;&lt;:」后面只能是一组设置（或它们的列表），这里却是一个值：如果 &lt;&lt; 是文字，请用单引号把它括起来。</source>
+        <translation>&quot;&lt;&lt;:&quot; can only be followed by settings (or a list of them), and here is a value: if &lt;&lt; is text, put it in single quotes.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWorkOffer</name>
+    <message>
+        <source>上次保留于 %1，文件：%2</source>
+        <translation>Kept at %1, file: %2</translation>
+    </message>
+    <message>
+        <source>上次的内容无法恢复</source>
+        <translation>Last work cannot be restored</translation>
+    </message>
+    <message>
+        <source>文件已损坏，已原样保留：%1</source>
+        <translation>The file is damaged and was left as it is: %1</translation>
     </message>
 </context>
 <context>
@@ -298,6 +576,10 @@ Write levels as plain numbers</translation>
         <source>清空</source>
         <translation>Clear</translation>
     </message>
+    <message>
+        <source>保存为…</source>
+        <translation>Save As…</translation>
+    </message>
 </context>
 <context>
     <name>NoteWindow</name>
@@ -324,6 +606,97 @@ So here is the syntax as posted on Varnhold.</translation>
     <message>
         <source>目标选择器可以增加额外的条件，格式如下：@PlayersInRadius{r=30;limit=2;sort=NEAREST} 选择半径30格内最近目标，数量上限为2。sort=可以填写：RANDOM 随机，NEAREST 最近，FURTHEST 最远。@EntitiesInRadius{r=10;ignore=players,animals} 选择半径10格内的所有实体，但忽略玩家和动物。@EntitiesInRadius{r=10;target=animals} 虽然是选择半径10格内的所有实体，但target的存在让它只会选择动物。ignore和target可以填写以下目标：animals 动物，creative 创造模式的玩家，creatures 任何活着的生物，flyingmobs 飞行的怪物，monsters 敌对的怪物，NPCs 来自CitizensNPCs插件的NPC，players 玩家，samefaction 相同faction的怪物，spectators 旁观模式的玩家，watermobs 水下的怪物。</source>
         <translation>Target selectors. A selector can take extra conditions, like this: @PlayersInRadius{r=30;limit=2;sort=NEAREST} the nearest targets within 30 blocks, 2 at most. sort= can be RANDOM (at random), NEAREST (nearest first) or FURTHEST (furthest first). @EntitiesInRadius{r=10;ignore=players,animals} all entities within 10 blocks, except players and animals. @EntitiesInRadius{r=10;target=animals} all entities within 10 blocks, but target= keeps only animals. ignore= and target= can name: animals (animals), creative (players in Creative mode), creatures (any living creature), flyingmobs (flying mobs), monsters (hostile mobs), NPCs (NPCs of the CitizensNPCs plugin), players (players), samefaction (mobs of the same faction), spectators (players in Spectator mode), watermobs (mobs under water).</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOutput</name>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>已用完磁盘配额</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>所在位置是只读的</source>
+        <translation>the place is read-only</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>这个位置不能新建文件</source>
+        <translation>no file can be made here</translation>
+    </message>
+    <message>
+        <source>路径中有一级不是文件夹</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>the file name is not valid</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>the disk failed to read or write</translation>
+    </message>
+    <message>
+        <source>文件正被占用</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>同时打开的文件太多</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>文件是只读的</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>无法在这里新建文件</source>
+        <translation>no file can be made here</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>writing the file failed</translation>
+    </message>
+    <message>
+        <source>无法替换原来的文件</source>
+        <translation>the earlier file could not be replaced</translation>
+    </message>
+    <message>
+        <source>保存时出错</source>
+        <translation>saving failed</translation>
+    </message>
+    <message>
+        <source>无法保存到「%1」：%2。（%3）</source>
+        <translation>Could not save to &quot;%1&quot;: %2. (%3)</translation>
+    </message>
+    <message>
+        <source>保存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>YAML 文件 (*.yml *.yaml);;所有文件 (*)</source>
+        <translation>YAML files (*.yml *.yaml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Saving failed</translation>
     </message>
 </context>
 <context>
@@ -695,6 +1068,38 @@ Trigger: When the player right-clicks</translation>
     <message>
         <source>组合</source>
         <translation>Combine</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>第 %1 行第 %2 列：%3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>可以粘贴：%n 个物品</source>
+        <translation>
+            <numerusform>Ready to paste: %n item</numerusform>
+            <numerusform>Ready to paste: %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>可以粘贴：%n 个物品，%1 个提醒</source>
+        <translation>
+            <numerusform>Ready to paste: %n item, %1 warning(s)</numerusform>
+            <numerusform>Ready to paste: %n items, %1 warning(s)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictLine</name>
+    <message>
+        <source>检查结果：%1</source>
+        <translation>Check result: %1</translation>
     </message>
 </context>
 <context>
