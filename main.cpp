@@ -4,6 +4,7 @@
 #include "resources/icons/app_icon.h"
 #include "shell/fatal.h"
 #include "shell/language.h"
+#include "shell/memory_reuse.h"
 #include "wiring.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    shell::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ostravane-editor"));
     QApplication::setWindowIcon(resources::ApplicationIcon());

@@ -4,6 +4,7 @@
 #include "bench/item_text.h"
 #include "bench/output_box_bench.h"
 #include "bench/platform.h"
+#include "shell/memory_reuse.h"
 #include "item_editor/main_window.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char *argv[])
 {
     bench::UseOffscreenScreen();
+    shell::KeepFreedMemoryForReuse(); // as the program's main() does
     bench::UseScratchDataFolder();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,8 +1,10 @@
 #pragma once
-// A copy of a text document's whole text, taken in slices between events so that even a
-// text of many megabytes never holds the window still for long. The copy is the text as
-// the clipboard gets it: every line break as CR LF.
+// A copy of a text document's whole text for work on another thread, taken so that even
+// a text of many megabytes holds the window still only briefly: one plain copy of the
+// document's buffer on this thread (some 25 to 45 ms at 10 MB), then every line break
+// turned into CR LF, as the clipboard gets it, and the lines' starts found on a worker.
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -18,13 +20,22 @@ class TextSnapshot : public QObject
 public:
     // Copies from document, which must outlive the snapshot.
     explicit TextSnapshot(QTextDocument *document, QObject *parent = nullptr);
+    ~TextSnapshot() override;
 
-    // Starts copying the text as it stands now; a copy under way starts over. The first
-    // slice is taken on the next pass of the event loop, never inside this call.
+    // Starts copying the text as it stands now; a copy under way starts over. The copy is
+    // taken on the next pass of the event loop, never inside this call.
     void start();
     // Drops the copy under way, if any.
     void abort();
     bool isCopying() const { return m_copying; }
+
+    // The text with every line break as CR LF, and where each line starts (line n, from 1,
+    // at text[lineStarts[n - 1]]); plain function, for any thread.
+    struct Lines {
+        QString text;
+        QList<qsizetype> lineStarts;
+    };
+    static Lines fromRawText(QString raw);
 
 Q_SIGNALS:
     // The whole text, line breaks as CR LF; line n (from 1) starts at text[lineStarts[n - 1]].
@@ -34,17 +45,16 @@ Q_SIGNALS:
     void aborted();
 
 private:
-    void copySlice();
-    void appendWithCrLfBreaks(QStringView stretch);
+    void copy();
+    void converted();
     void documentChanged();
 
     QTextDocument *m_document;
-    QTimer m_sliceTimer; // one slice of copying per pass of the event loop
+    QTimer m_copyTimer; // the copy waits for the next pass of the event loop
     bool m_copying = false;
-    int m_position = 0; // the next character to copy
-    int m_end = -1;     // where the text ends; -1 before the first slice
-    QString m_text;
-    QList<qsizetype> m_lineStarts;
+    quint64 m_ticket = 0; // which start() the conversion under way belongs to
+    quint64 m_convertingTicket = 0;
+    QFutureWatcher<Lines> m_conversion;
 };
 
 } // namespace shell
