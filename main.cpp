@@ -4,7 +4,6 @@
 #include "resources/icons/app_icon.h"
 #include "shell/fatal.h"
 #include "shell/language.h"
-#include "shell/memory_reuse.h"
 #include "wiring.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@
 
 int main(int argc, char *argv[])
 {
-    shell::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ostravane-editor"));
     QApplication::setWindowIcon(resources::ApplicationIcon());

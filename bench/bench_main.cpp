@@ -4,7 +4,6 @@
 #include "bench/item_text.h"
 #include "bench/output_box_bench.h"
 #include "bench/platform.h"
-#include "shell/memory_reuse.h"
 #include "item_editor/main_window.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@
 int main(int argc, char *argv[])
 {
     bench::UseOffscreenScreen();
-    shell::KeepFreedMemoryForReuse(); // as the program's main() does
     bench::UseScratchDataFolder();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -17,7 +17,6 @@
 
 #include "bench/item_text.h"
 #include "bench/platform.h"
-#include "shell/memory_reuse.h"
 #include "item_editor/live_check.h"
 #include "item_editor/main_window.h"
 #include "shell/output_box.h"
@@ -571,7 +570,6 @@ int main(int argc, char *argv[])
     const QString outPath = QString::fromLocal8Bit(argv[1]);
     const int checks = argc == 3 ? std::max(1, std::atoi(argv[2])) : 5;
     bench::UseOffscreenScreen();
-    shell::KeepFreedMemoryForReuse(); // as the program's main() does
     bench::UseScratchDataFolder();
     TimingApplication application(argc, argv);
 

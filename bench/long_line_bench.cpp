@@ -18,7 +18,6 @@
 
 #include "bench/item_text.h"
 #include "bench/platform.h"
-#include "shell/memory_reuse.h"
 #include "item_editor/main_window.h"
 #include "shell/controls.h"
 #include "shell/output_box.h"
@@ -126,7 +125,6 @@ int main(int argc, char *argv[])
     const QString outPath = QString::fromLocal8Bit(argv[1]);
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     bench::UseOffscreenScreen();
-    shell::KeepFreedMemoryForReuse(); // as the program's main() does
     bench::UseScratchDataFolder();
     QApplication app(argc, argv);
 

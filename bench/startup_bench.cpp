@@ -13,7 +13,6 @@
 
 #include "bench/item_text.h"
 #include "bench/platform.h"
-#include "shell/memory_reuse.h"
 #include "bench/startup_child.h"
 
 #include <QFile>
@@ -279,7 +278,6 @@ int main(int argc, char *argv[])
         return usage();
     const std::string mode = argv[1];
     bench::UseOffscreenScreen();
-    shell::KeepFreedMemoryForReuse(); // as the program's main() does
     bench::UseScratchDataFolder();
     if (mode == "run" && argc == 4)
         return runAll(std::max(1, std::atoi(argv[2])), QString::fromLocal8Bit(argv[3]));

@@ -1,18 +1,36 @@
 #include "shell/text_snapshot.h"
 
+#include <QElapsedTimer>
 #include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
+#include <cstring>
+#include <private/qtextdocument_p.h>
 #include <utility>
 
 namespace shell {
+
+namespace {
+
+constexpr int kSliceMs = 8; // the window stays responsive between slices
+constexpr int kPiecesPerClockCheck = 1024;
+
+} // namespace
+
+// Qt's public ways to read a document's text either copy it whole at once (tens of
+// milliseconds at 10 MB, more when the copy's memory is fresh) or look up each piece's
+// place anew (ten times slower over a text of many short lines). The document's own
+// piece list, walked in order, gives each piece in constant time.
+struct TextSnapshot::Pieces {
+    const QTextDocumentPrivate *document;
+    QTextDocumentPrivate::FragmentIterator next;
+};
 
 TextSnapshot::TextSnapshot(QTextDocument *document, QObject *parent)
     : QObject(parent)
     , m_document(document)
 {
-    m_copyTimer.setSingleShot(true);
-    m_copyTimer.setInterval(0);
-    connect(&m_copyTimer, &QTimer::timeout, this, &TextSnapshot::copy);
+    m_sliceTimer.setInterval(0);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &TextSnapshot::copySlice);
     connect(&m_conversion, &QFutureWatcherBase::finished, this, &TextSnapshot::converted);
     connect(document, &QTextDocument::contentsChange, this, &TextSnapshot::documentChanged);
     connect(document, &QObject::destroyed, this, [this] {
@@ -30,13 +48,16 @@ void TextSnapshot::start()
         return;
     abort();
     m_copying = true;
-    m_copyTimer.start();
+    m_sliceTimer.start();
 }
 
 void TextSnapshot::abort()
 {
-    m_copyTimer.stop();
+    m_sliceTimer.stop();
     m_copying = false;
+    m_pieces.reset();
+    m_raw = QString();
+    m_copied = 0;
     ++m_ticket; // a conversion under way no longer counts
 }
 
@@ -48,14 +69,43 @@ void TextSnapshot::documentChanged()
     Q_EMIT aborted();
 }
 
-// The document's buffer in one plain copy: reading it a stretch at a time through
-// cursors or blocks costs ten times more, each stretch looking up its place anew.
-void TextSnapshot::copy()
+// Copies pieces for a few milliseconds; any change of the document meanwhile has aborted
+// the copy, so the pieces stay as they were at start().
+void TextSnapshot::copySlice()
 {
     if (!m_copying || !m_document)
         return;
+    QElapsedTimer clock;
+    clock.start();
+    if (!m_pieces) { // the first slice
+        const QTextDocumentPrivate *document = QTextDocumentPrivate::get(m_document);
+        m_pieces = std::make_unique<Pieces>(Pieces{document, document->begin()});
+        m_raw = QString(document->length(), Qt::Uninitialized);
+        m_copied = 0;
+    }
+    const QString buffer = m_pieces->document->buffer(); // shared, not copied
+    QChar *const out = m_raw.data();
+    int sinceClockCheck = 0;
+    for (auto &piece = m_pieces->next; !piece.atEnd(); ++piece) {
+        const int length = piece->size_array[0];
+        std::memcpy(out + m_copied, buffer.constData() + piece->stringPosition, length * sizeof(QChar));
+        m_copied += length;
+        if (++sinceClockCheck == kPiecesPerClockCheck) {
+            sinceClockCheck = 0;
+            if (clock.elapsed() >= kSliceMs) {
+                ++piece;
+                if (!piece.atEnd())
+                    return;
+                break;
+            }
+        }
+    }
+    m_sliceTimer.stop();
+    m_pieces.reset();
+    m_raw.truncate(m_copied - 1); // the last paragraph's end is no text
+    m_copied = 0;
     m_convertingTicket = m_ticket;
-    m_conversion.setFuture(QtConcurrent::run(&TextSnapshot::fromRawText, m_document->toRawText()));
+    m_conversion.setFuture(QtConcurrent::run(&TextSnapshot::fromRawText, std::exchange(m_raw, QString())));
 }
 
 void TextSnapshot::converted()

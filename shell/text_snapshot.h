@@ -1,14 +1,16 @@
 #pragma once
 // A copy of a text document's whole text for work on another thread, taken so that even
-// a text of many megabytes holds the window still only briefly: one plain copy of the
-// document's buffer on this thread (some 25 to 45 ms at 10 MB), then every line break
-// turned into CR LF, as the clipboard gets it, and the lines' starts found on a worker.
+// a text of many megabytes never holds the window still for long: the document's pieces
+// copied as they lie in its buffer, a few milliseconds' worth per pass of the event loop,
+// then every line break turned into CR LF, as the clipboard gets it, and the lines'
+// starts found on a worker.
 
 #include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 
 class QTextDocument;
 
@@ -22,8 +24,8 @@ public:
     explicit TextSnapshot(QTextDocument *document, QObject *parent = nullptr);
     ~TextSnapshot() override;
 
-    // Starts copying the text as it stands now; a copy under way starts over. The copy is
-    // taken on the next pass of the event loop, never inside this call.
+    // Starts copying the text as it stands now; a copy under way starts over. The first
+    // slice is taken on the next pass of the event loop, never inside this call.
     void start();
     // Drops the copy under way, if any.
     void abort();
@@ -45,13 +47,17 @@ Q_SIGNALS:
     void aborted();
 
 private:
-    void copy();
+    void copySlice();
     void converted();
     void documentChanged();
 
+    struct Pieces; // where the copy stands in the document's pieces
     QTextDocument *m_document;
-    QTimer m_copyTimer; // the copy waits for the next pass of the event loop
+    QTimer m_sliceTimer; // one slice of copying per pass of the event loop
     bool m_copying = false;
+    std::unique_ptr<Pieces> m_pieces; // null before the first slice
+    QString m_raw;                    // the copy so far, separators as the document keeps them
+    qsizetype m_copied = 0;
     quint64 m_ticket = 0; // which start() the conversion under way belongs to
     quint64 m_convertingTicket = 0;
     QFutureWatcher<Lines> m_conversion;
