@@ -3,6 +3,7 @@
 // beside it, every button after its caption, and the picture is described in words.
 
 #include "gui_helpers.h"
+#include "open_form.h"
 #include "item_editor/main_window.h"
 #include "skill_combiner/note_window.h"
 #include "skill_combiner/skill_window.h"
@@ -44,14 +45,6 @@ bool isInput(const QWidget *control)
         || qobject_cast<const QComboBox *>(control);
 }
 
-std::unique_ptr<QWidget> openForm(const QString &form)
-{
-    if (form == u"main")
-        return std::make_unique<item_editor::MainWindow>();
-    if (form == u"skill")
-        return std::make_unique<skill_combiner::SkillWindow>(nullptr);
-    return std::make_unique<skill_combiner::NoteWindow>(nullptr);
-}
 
 // The form's own controls as the control table names them, without the parts that Qt
 // builds inside a list.
@@ -138,7 +131,7 @@ void AccessibilityTest::everyInputHasItsOwnName_data()
 void AccessibilityTest::everyInputHasItsOwnName()
 {
     QFETCH(QString, form);
-    const std::unique_ptr<QWidget> window = openForm(form);
+    const std::unique_ptr<QWidget> window = test::openForm(form);
     QSet<QString> names;
     for (QWidget *control : formControls(form, *window)) {
         if (!isInput(control))
@@ -158,7 +151,7 @@ void AccessibilityTest::buttonsAreNamedByTheirCaptions_data()
 void AccessibilityTest::buttonsAreNamedByTheirCaptions()
 {
     QFETCH(QString, form);
-    const std::unique_ptr<QWidget> window = openForm(form);
+    const std::unique_ptr<QWidget> window = test::openForm(form);
     for (QWidget *control : formControls(form, *window)) {
         auto *button = qobject_cast<QAbstractButton *>(control);
         if (!button)

@@ -2,6 +2,7 @@
 // a misplaced, renamed or restyled control fails by name.
 
 #include "gui_helpers.h"
+#include "open_form.h"
 #include "item_editor/main_window.h"
 #include "skill_combiner/note_window.h"
 #include "skill_combiner/skill_window.h"
@@ -80,17 +81,6 @@ int stackIndex(const QWidget *widget)
     return widget->parentWidget()->children().indexOf(widget);
 }
 
-// A fresh window of the form, as the program opens it.
-std::unique_ptr<QWidget> openForm(const QString &form)
-{
-    if (form == u"main")
-        return std::make_unique<item_editor::MainWindow>();
-    if (form == u"skill")
-        return std::make_unique<skill_combiner::SkillWindow>(nullptr);
-    if (form == u"note")
-        return std::make_unique<skill_combiner::NoteWindow>(nullptr);
-    qFatal("no window for the form %s", qPrintable(form));
-}
 
 // One line of the default font (Sans Serif 9 pt on the test screen: 14 pixels) plus a
 // 2-pixel border top and bottom: the skill window's 16-pixel edit boxes are raised to it.
@@ -129,7 +119,7 @@ void FormTest::controlMatchesItsRow()
 {
     QFETCH(QString, form);
     QFETCH(QJsonObject, row);
-    const std::unique_ptr<QWidget> window = openForm(form);
+    const std::unique_ptr<QWidget> window = test::openForm(form);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -206,7 +196,7 @@ void FormTest::windowSizePlaceAndTitle()
     QFETCH(QPoint, topLeft);
     const QJsonObject table = formTables().value(form).toObject();
     const QSize outer(table[u"outer_size"][0].toInt(), table[u"outer_size"][1].toInt());
-    const std::unique_ptr<QWidget> window = openForm(form);
+    const std::unique_ptr<QWidget> window = test::openForm(form);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -246,7 +236,7 @@ void FormTest::groupBoxesAndLabelsLieBehind_data()
 void FormTest::groupBoxesAndLabelsLieBehind()
 {
     QFETCH(QString, form);
-    const std::unique_ptr<QWidget> window = openForm(form);
+    const std::unique_ptr<QWidget> window = test::openForm(form);
     const QList<QWidget *> controls = window->findChildren<QWidget *>();
     for (QWidget *front : controls) {
         for (QWidget *back : controls) {

@@ -118,4 +118,30 @@ private:
     bool m_timedOut = false;
 };
 
+// Every kind of fragment of the main window, each of its buttons once, then 一键复制: the
+// fields typed in ASCII and the lists picked by position, so the bytes copied are known
+// in every language.
+inline void buildWholeItem(const QWidget &w)
+{
+    using namespace Qt::StringLiterals;
+    type(w, u"编辑框2", u"demo_item"_s);
+    type(w, u"编辑框3", u"STONE"_s);
+    type(w, u"编辑框4", u"Demo item"_s);
+    click(w, u"按钮1");
+    click(w, u"按钮2");
+    click(w, u"按钮5");
+    pick(w, u"组合框1", 0);
+    pick(w, u"组合框2", 0);
+    click(w, u"按钮4");
+    click(w, u"按钮8");
+    pick(w, u"组合框3", 23);
+    type(w, u"编辑框6", u"5"_s);
+    click(w, u"按钮6");
+    type(w, u"编辑框7", u"Sparkle"_s);
+    type(w, u"编辑框8", u"1"_s);
+    click(w, u"按钮7");
+    click(w, u"按钮9");
+    click(w, u"按钮12");
+}
+
 } // namespace test

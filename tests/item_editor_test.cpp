@@ -38,6 +38,18 @@ private Q_SLOTS:
 private:
     QString output() const { return shell::ReadText(m_window->outputBox()); }
     QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+    // Closes the window as Esc does and shows a fresh one, as at the next start; returns
+    // its offer of the kept work, or null when the fresh window never became active.
+    QPushButton *closeAndStartAgain()
+    {
+        m_window->close();
+        delete m_window;
+        m_window = new item_editor::MainWindow;
+        m_window->show();
+        if (!test::waitUntilActive(m_window))
+            return nullptr;
+        return test::control<QPushButton>(*m_window, u"按钮14");
+    }
     item_editor::MainWindow *m_window = nullptr;
 };
 
@@ -55,25 +67,7 @@ void ItemEditorTest::cleanup()
 
 void ItemEditorTest::wholeItemReachesTheClipboard()
 {
-    auto &w = *m_window;
-    type(w, u"编辑框2", u"demo_item"_s);
-    type(w, u"编辑框3", u"STONE"_s);
-    type(w, u"编辑框4", u"Demo item"_s);
-    click(w, u"按钮1");
-    click(w, u"按钮2");
-    click(w, u"按钮5");
-    pick(w, u"组合框1", 0);
-    pick(w, u"组合框2", 0);
-    click(w, u"按钮4");
-    click(w, u"按钮8");
-    pick(w, u"组合框3", 23);
-    type(w, u"编辑框6", u"5"_s);
-    click(w, u"按钮6");
-    type(w, u"编辑框7", u"Sparkle"_s);
-    type(w, u"编辑框8", u"1"_s);
-    click(w, u"按钮7");
-    click(w, u"按钮9");
-    click(w, u"按钮12");
+    test::buildWholeItem(*m_window);
 
     const QString expected = u"demo_item: \r\n"
                              "  Id: STONE\r\n"
@@ -234,13 +228,8 @@ void ItemEditorTest::closedWorkIsOfferedBack()
     type(*m_window, u"编辑框2"_s, u"kept"_s);
     click(*m_window, u"按钮1");
     const QString before = output();
-    QVERIFY(m_window->close());
-    delete m_window;
-    m_window = new item_editor::MainWindow;
-    m_window->show();
-    QVERIFY(test::waitUntilActive(m_window));
-
-    auto *offer = test::control<QPushButton>(*m_window, u"按钮14"_s);
+    QPushButton *offer = closeAndStartAgain();
+    QVERIFY(offer);
     QTRY_VERIFY(offer->isVisible());
     QCOMPARE(offer->accessibleName(), u"恢复上次的内容（3 行）"_s);
     QTest::mouseClick(offer, Qt::LeftButton);
@@ -257,13 +246,8 @@ void ItemEditorTest::workOfAWindowNeverDrawnIsKept()
     delete m_window;
     m_window = new item_editor::MainWindow;
     shell::AppendOutput(m_window->outputBox(), u"never_drawn: \r\n"_s);
-    QVERIFY(m_window->close());
-    delete m_window;
-    m_window = new item_editor::MainWindow;
-    m_window->show();
-    QVERIFY(test::waitUntilActive(m_window));
-
-    auto *offer = test::control<QPushButton>(*m_window, u"按钮14"_s);
+    QPushButton *offer = closeAndStartAgain();
+    QVERIFY(offer);
     QTRY_VERIFY(offer->isVisible());
     QCOMPARE(offer->accessibleName(), u"恢复上次的内容（1 行）"_s);
 }

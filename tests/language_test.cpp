@@ -46,26 +46,7 @@ std::unique_ptr<item_editor::MainWindow> openMainWindow()
 // Every kind of fragment, then 一键复制: what the clipboard holds.
 QString wholeItemCopied(item_editor::MainWindow &w)
 {
-    type(w, u"编辑框2", u"demo_item"_s);
-    type(w, u"编辑框3", u"STONE"_s);
-    type(w, u"编辑框4", u"&bDemo"_s);
-    type(w, u"编辑框5", u"&7Lore"_s);
-    click(w, u"按钮1");
-    click(w, u"按钮2");
-    click(w, u"按钮3");
-    click(w, u"按钮5");
-    pick(w, u"组合框1", 0);
-    pick(w, u"组合框2", 1);
-    click(w, u"按钮4");
-    click(w, u"按钮8");
-    pick(w, u"组合框3", 23);
-    type(w, u"编辑框6", u"5"_s);
-    click(w, u"按钮6");
-    type(w, u"编辑框7", u"Sparkle"_s);
-    type(w, u"编辑框8", u"1"_s);
-    click(w, u"按钮7");
-    click(w, u"按钮9");
-    click(w, u"按钮12");
+    test::buildWholeItem(w);
     return QGuiApplication::clipboard()->text();
 }
 

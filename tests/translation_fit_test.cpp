@@ -2,10 +2,8 @@
 // item fits its control at the control's fixed size and font, and in English no control
 // is left showing Chinese.
 
-#include "item_editor/main_window.h"
+#include "open_form.h"
 #include "shell/language.h"
-#include "skill_combiner/note_window.h"
-#include "skill_combiner/skill_window.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -24,15 +22,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(shell::Language)
 
 namespace {
-
-std::unique_ptr<QWidget> openForm(const QString &form)
-{
-    if (form == u"main")
-        return std::make_unique<item_editor::MainWindow>();
-    if (form == u"skill")
-        return std::make_unique<skill_combiner::SkillWindow>(nullptr);
-    return std::make_unique<skill_combiner::NoteWindow>(nullptr);
-}
 
 // The form's own controls, without the parts Qt builds inside them (a list's field).
 QList<QWidget *> formControls(const QWidget &window)
@@ -178,7 +167,7 @@ void TranslationFitTest::everyTextFitsItsControl()
     QFETCH(shell::Language, language);
     QFETCH(QStringList, cutOff);
     QVERIFY(shell::UseLanguage(language));
-    const std::unique_ptr<QWidget> window = openForm(form);
+    const std::unique_ptr<QWidget> window = test::openForm(form);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -212,7 +201,7 @@ void TranslationFitTest::englishLeavesNoChinese()
 {
     QFETCH(QString, form);
     QVERIFY(shell::UseLanguage(shell::Language::English));
-    const std::unique_ptr<QWidget> window = openForm(form);
+    const std::unique_ptr<QWidget> window = test::openForm(form);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
