@@ -1,5 +1,7 @@
 #include "shell/text_snapshot.h"
 
+#include "shell/texts.h"
+
 #include <QElapsedTimer>
 #include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
@@ -118,27 +120,14 @@ void TextSnapshot::converted()
     Q_EMIT finished(lines.text, lines.lineStarts);
 }
 
-// Each paragraph separator and each line separator inside a paragraph becomes CR LF.
+// The breaks turned by the one expansion the clipboard's text gets too; a document holds
+// no CR or LF but as its breaks, so every CR LF afterwards ends a line.
 TextSnapshot::Lines TextSnapshot::fromRawText(QString raw)
 {
-    qsizetype breaks = 0;
-    for (const QChar c : std::as_const(raw))
-        breaks += c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
-    Lines lines;
-    lines.lineStarts.reserve(breaks + 1);
-    lines.lineStarts.append(0);
-    lines.text.resize(raw.size() + breaks);
-    QChar *out = lines.text.data();
-    const QChar *const begin = out;
-    for (const QChar c : std::as_const(raw)) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-            *out++ = u'\r';
-            *out++ = u'\n';
-            lines.lineStarts.append(out - begin);
-        } else {
-            *out++ = c;
-        }
-    }
+    Lines lines{WithCrLfBreaks(std::move(raw)), {0}};
+    constexpr QStringView kBreak = u"\r\n";
+    for (qsizetype at = lines.text.indexOf(kBreak); at >= 0; at = lines.text.indexOf(kBreak, at + 2))
+        lines.lineStarts.append(at + 2);
     return lines;
 }
 
