@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <memory>
+#include <utility>
 
 namespace shell {
 
 namespace {
 
-Language g_current = Language::Chinese;
+// The English translation while English is spoken; none for the forms' own Chinese.
+QTranslator *g_installed = nullptr;
 
 // Where the build puts the compiled English translation.
 constexpr char16_t kEnglishTranslation[] = u":/i18n/ostravane_en.qm";
@@ -30,27 +32,23 @@ Language LanguageFor(const QStringList &uiLanguages)
 
 bool UseLanguage(Language language)
 {
-    static QTranslator *installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
+    if (g_installed) {
+        QCoreApplication::removeTranslator(g_installed);
+        delete std::exchange(g_installed, nullptr);
     }
-    g_current = Language::Chinese;
     if (language == Language::Chinese)
         return true;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QString::fromUtf16(kEnglishTranslation)))
         return false;
-    installed = translator.release();
-    QCoreApplication::installTranslator(installed);
-    g_current = language;
+    g_installed = translator.release();
+    QCoreApplication::installTranslator(g_installed);
     return true;
 }
 
 Language CurrentLanguage()
 {
-    return g_current;
+    return g_installed ? Language::English : Language::Chinese;
 }
 
 } // namespace shell
