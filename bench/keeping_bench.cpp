@@ -16,6 +16,7 @@
 #include "bench/item_text.h"
 #include "bench/memory.h"
 #include "bench/platform.h"
+#include "bench/results.h"
 #include "item_editor/main_window.h"
 #include "shell/controls.h"
 #include "shell/kept_work.h"
@@ -23,8 +24,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QTimer>
@@ -162,11 +161,5 @@ int main(int argc, char *argv[])
     for (auto it = block.constBegin(); it != block.constEnd(); ++it)
         results.insert(it.key(), it.value());
 
-    QFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(outPath));
-        return 1;
-    }
-    out.write(QJsonDocument(results).toJson());
-    return 0;
+    return bench::WriteResults(outPath, results) ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 
 #include "bench/item_text.h"
 #include "bench/platform.h"
+#include "bench/results.h"
 #include "item_editor/live_check.h"
 #include "item_editor/main_window.h"
 #include "shell/output_box.h"
@@ -25,9 +26,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -588,15 +587,8 @@ int main(int argc, char *argv[])
     const QJsonObject appends{{"quick", interactions.quick(false, 8, 25)}, {"paced", interactions.paced(false, 6)}};
     const QJsonObject keystrokes{{"quick", interactions.quick(true, 8, 25)}, {"paced", interactions.paced(true, 6)}};
 
-    QFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(outPath));
-        return 1;
-    }
-    out.write(QJsonDocument(QJsonObject{{"checks_per_change", checks},
-                                        {"checks", checksBySize},
-                                        {"append", appends},
-                                        {"keystroke", keystrokes}})
-                  .toJson());
-    return 0;
+    return bench::WriteResults(outPath, QJsonObject{{"checks_per_change", checks},
+                                                  {"checks", checksBySize},
+                                                  {"append", appends},
+                                                  {"keystroke", keystrokes}}) ? 0 : 1;
 }

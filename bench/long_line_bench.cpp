@@ -18,6 +18,7 @@
 
 #include "bench/item_text.h"
 #include "bench/platform.h"
+#include "bench/results.h"
 #include "item_editor/main_window.h"
 #include "shell/controls.h"
 #include "shell/output_box.h"
@@ -26,8 +27,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -199,11 +198,5 @@ int main(int argc, char *argv[])
 
     for (auto it = results.constBegin(); it != results.constEnd(); ++it)
         std::printf("%-26s %10.3f ms\n", qPrintable(it.key()), it.value().toDouble());
-    QFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(outPath));
-        return 1;
-    }
-    out.write(QJsonDocument(results).toJson());
-    return 0;
+    return bench::WriteResults(outPath, results) ? 0 : 1;
 }

@@ -13,11 +13,10 @@
 
 #include "bench/item_text.h"
 #include "bench/platform.h"
+#include "bench/results.h"
 #include "bench/startup_child.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 #include <algorithm>
@@ -253,13 +252,7 @@ int runAll(int rounds, const QString &outPath)
                      {"phases_bare", phaseMedians(bares)},
                      {"phases_qt_controls", phaseMedians(stocks)}}},
     };
-    QFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(outPath));
-        return 1;
-    }
-    out.write(QJsonDocument(result).toJson());
-    return 0;
+    return bench::WriteResults(outPath, result) ? 0 : 1;
 }
 
 int usage()
