@@ -164,6 +164,18 @@ void EditableList::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
+// Qt's list answers a font change by making its drop-down part to give it the font; before
+// the first drop-down there is none, and the one made then takes the list's font itself.
+void EditableList::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && !m_listMade) {
+        QWidget::changeEvent(event);
+        updateGeometry();
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
 void EditableList::fitDroppedDownHeight()
 {
     const int row = view()->sizeHintForRow(0);

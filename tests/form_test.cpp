@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void groupBoxesAndLabelsLieBehind_data();
     void groupBoxesAndLabelsLieBehind();
     void longListDropsDownToItsFullHeight();
+    void droppedDownListHasTheListsFont();
 };
 
 void FormTest::controlMatchesItsRow_data()
@@ -273,6 +275,26 @@ void FormTest::longListDropsDownToItsFullHeight()
     const int full = list->height() + popup->height();
     QVERIFY2(full <= 160 && full > 160 - 2 * row, qPrintable(QString::number(full)));
     QVERIFY(list->view()->verticalScrollBar()->isVisible());
+    list->hidePopup();
+}
+
+// A list in a group box with a bold title drops down in the list's own regular font,
+// also when its font changed before its first drop-down.
+void FormTest::droppedDownListHasTheListsFont()
+{
+    item_editor::MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *list = test::control<QComboBox>(window, u"组合框3");
+    QVERIFY(list->parentWidget()->font().bold());
+    QFont larger = list->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() + 3);
+    list->setFont(larger);
+    list->showPopup();
+    QWidget *popup = list->view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QCOMPARE(list->view()->font(), larger);
+    QVERIFY(!list->view()->font().bold());
     list->hidePopup();
 }
 
