@@ -108,7 +108,12 @@ QWidget *stockControl(const QJsonObject &control, QWidget *parent)
     } else if (kind == u"edit box") {
         widget = new QLineEdit(parent);
     } else if (kind == u"multi-line edit box") {
-        widget = new QPlainTextEdit(parent);
+        // The kind has a vertical scroll bar, shown also while the box is empty, and
+        // no horizontal one.
+        auto *box = new QPlainTextEdit(parent);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        widget = box;
     } else if (kind == u"drop-down list") {
         auto *list = new QComboBox(parent);
         list->setEditable(true);
