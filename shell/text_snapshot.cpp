@@ -14,7 +14,10 @@ namespace shell {
 namespace {
 
 constexpr int kSliceMs = 8; // the window stays responsive between slices
-constexpr int kPiecesPerClockCheck = 1024;
+// A piece is a few dozen characters, copied in well under a microsecond, but on a busy
+// shared machine memory access now and then runs dozens of times slower: the clock is
+// read often enough that a slice still ends within about a millisecond of its time.
+constexpr int kPiecesPerClockCheck = 64;
 
 } // namespace
 
