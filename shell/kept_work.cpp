@@ -420,7 +420,7 @@ std::shared_ptr<KeptWork::Written> KeptWork::writeFile(Write write)
             return written;
         }
     } catch (const std::bad_alloc &) {
-        written->error = QCoreApplication::translate("shell::KeptWork", "out of memory");
+        written->error = QStringLiteral("out of memory");
         return written;
     }
     written->ok = true;

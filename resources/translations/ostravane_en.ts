@@ -1102,11 +1102,4 @@ Trigger: When the player right-clicks</translation>
         <translation>Check result: %1</translation>
     </message>
 </context>
-<context>
-    <name>shell::KeptWork</name>
-    <message>
-        <source>out of memory</source>
-        <translation>out of memory</translation>
-    </message>
-</context>
 </TS>
