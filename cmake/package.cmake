@@ -61,7 +61,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Depends comes from the shared libraries the program links (dpkg-shlibdeps).
+# Depends comes from the shared libraries the program links (dpkg-shlibdeps), plus the
+# exact Qt it was built with: the output box's text is copied through Qt's private text
+# document API (shell/text_snapshot.cpp), whose layout may change in any Qt release, so a
+# newer Qt must not be installed under this build. Debian's Qt core library provides
+# qt6-base-abi with its upstream version for this.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6Core_VERSION})")
 
 include(CPack)

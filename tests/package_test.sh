@@ -3,9 +3,9 @@
 # lintian judge it, unpacks it and checks what apt would install: the program, its menu
 # entry, metadata and icon at every size, Debian's documents, and a Depends that names
 # Qt's run-time libraries and nothing a user does not need.
-# Usage: package_test.sh CPACK BUILD_DIR VERSION
+# Usage: package_test.sh CPACK BUILD_DIR VERSION QT_VERSION
 set -euo pipefail
-cpack=$1 build=$2 version=$3
+cpack=$1 build=$2 version=$3 qt_version=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/ostravane-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -51,6 +51,9 @@ depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | se
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libyaml-0-2; do
   grep -qx -- "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
-unexpected=$(grep -vE '^(libc6|libgcc-s1|libstdc\+\+6|libqt6[a-z0-9]*6|libyaml-0-2)$' <<<"$depends" || true)
+unexpected=$(grep -vE '^(libc6|libgcc-s1|libstdc\+\+6|libqt6[a-z0-9]*6|libyaml-0-2|qt6-base-abi)$' <<<"$depends" || true)
 [ -z "$unexpected" ] || fail "Depends names $(echo $unexpected): $(field Depends)"
+# The program reads Qt's private text-document API: it runs only with the Qt it was built with.
+field Depends | tr ',' '\n' | sed 's/^[[:space:]]*//' | grep -qxF "qt6-base-abi (= $qt_version)" \
+  || fail "Depends does not pin qt6-base-abi (= $qt_version): $(field Depends)"
 echo "package_test: $name passes lintian; Depends: $(field Depends)"
