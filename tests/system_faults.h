@@ -12,6 +12,7 @@
 #include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
@@ -24,19 +25,29 @@ class PrivateMounts
 public:
     PrivateMounts()
         : m_home(open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC))
+        , m_root(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
         , m_workingFolder(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        if (m_home < 0 || m_workingFolder < 0 || unshare(CLONE_NEWNS) != 0)
+        if (m_home < 0 || m_root < 0 || m_workingFolder < 0 || unshare(CLONE_NEWNS) != 0)
             return;
         m_entered = true;
         m_ready = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     }
     ~PrivateMounts()
     {
-        // Entering a mount namespace moves the working folder to its root: it is put back.
-        if (m_entered && (setns(m_home, CLONE_NEWNS) != 0 || fchdir(m_workingFolder) != 0))
-            qWarning("could not return to the original mount namespace");
-        for (int fd : {m_home, m_workingFolder}) {
+        // Entering a mount namespace moves the root and the working folder to the
+        // namespace's root: both are put back. Inside a chroot (a container's build) the
+        // namespace's root is the host's, and a process left there reads the host's /proc,
+        // where its own threads are not found (LeakSanitizer then waits for them forever).
+        if (m_entered
+            && (setns(m_home, CLONE_NEWNS) != 0 || fchdir(m_root) != 0 || chroot(".") != 0
+                || fchdir(m_workingFolder) != 0))
+            qFatal("could not return to the original mount namespace and root");
+        struct stat before, now;
+        if (m_entered && (fstat(m_root, &before) != 0 || stat("/", &now) != 0 || before.st_dev != now.st_dev
+                          || before.st_ino != now.st_ino))
+            qFatal("the thread's root is not the one it had before its mount namespace");
+        for (int fd : {m_home, m_root, m_workingFolder}) {
             if (fd >= 0)
                 close(fd);
         }
@@ -56,6 +67,7 @@ public:
 
 private:
     int m_home;
+    int m_root;
     int m_workingFolder;
     bool m_entered = false;
     bool m_ready = false;
