@@ -13,7 +13,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -293,9 +292,12 @@ bool KeptWork::restore(const QString &path)
     }
     const QString restoredPath = offer.path;
     m_offers.removeAt(index);
-    // On lines of its own after whatever the box holds: nothing there is replaced.
+    // On lines of its own after whatever the box holds: nothing there is replaced. A break
+    // in the document is a block's end, a line separator or one of Qt's frame marks.
     QTextDocument *document = m_box->document();
-    if (!document->isEmpty() && document->lastBlock().length() > 1)
+    const QChar last = document->characterAt(document->characterCount() - 2);
+    if (!document->isEmpty() && last != QChar::ParagraphSeparator && last != QChar::LineSeparator
+        && last != QChar(0xFDD0) && last != QChar(0xFDD1))
         kept.text.prepend(u"\r\n");
     AppendOutput(m_box, kept.text);
     // The restored file goes once this run's file holds the box as it stands now: taken
