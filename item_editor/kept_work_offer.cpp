@@ -38,10 +38,13 @@ void KeptWorkOffer::show()
     const shell::KeptOffer offer = m_kept->offer();
     const bool shown = offer.kind != shell::KeptOffer::Kind::None;
     if (offer.kind == shell::KeptOffer::Kind::Restorable) {
-        const QString text = QCoreApplication::translate("KeptWorkOffer", "恢复上次的内容（%n 行）", nullptr, static_cast<int>(offer.lineCount));
+        // A plain int for %n: lupdate does not see a message whose count is a cast.
+        const int lines = static_cast<int>(offer.lineCount);
+        const QString text = QCoreApplication::translate("KeptWorkOffer", "恢复上次的内容（%n 行）", nullptr, lines);
         m_button->setText(text);
         m_button->setAccessibleName(text);
-        m_button->setToolTip(QCoreApplication::translate("KeptWorkOffer", "上次保留于 %1，文件：%2").arg(keptAt(offer), offer.path));
+        m_button->setToolTip(
+            QCoreApplication::translate("KeptWorkOffer", "上次保留于 %1，文件：%2").arg(keptAt(offer), offer.path));
     } else if (offer.kind == shell::KeptOffer::Kind::Unreadable) {
         const QString text = QCoreApplication::translate("KeptWorkOffer", "上次的内容无法恢复");
         m_button->setText(text);
@@ -62,17 +65,21 @@ void KeptWorkOffer::show()
 void KeptWorkOffer::addEntry(const shell::KeptOffer &offer)
 {
     const bool restorable = offer.kind == shell::KeptOffer::Kind::Restorable;
-    QMenu *entry = m_menu->addMenu(restorable
-                                       ? QCoreApplication::translate("KeptWorkOffer", "%1 保留的内容（%n 行）", nullptr, static_cast<int>(offer.lineCount)).arg(keptAt(offer))
-                                       : QCoreApplication::translate("KeptWorkOffer", "%1 保留的内容（无法读取）").arg(keptAt(offer)));
+    const int lines = static_cast<int>(offer.lineCount);
+    const QString title = restorable
+        ? QCoreApplication::translate("KeptWorkOffer", "%1 保留的内容（%n 行）", nullptr, lines).arg(keptAt(offer))
+        : QCoreApplication::translate("KeptWorkOffer", "%1 保留的内容（无法读取）").arg(keptAt(offer));
+    QMenu *entry = m_menu->addMenu(title);
     entry->menuAction()->setToolTip(offer.path);
     entry->setObjectName(offer.path);
     const QString path = offer.path;
     if (restorable) {
-        QAction *restore = entry->addAction(QCoreApplication::translate("KeptWorkOffer", "恢复"), m_kept, [kept = m_kept, path] { kept->restore(path); });
+        QAction *restore = entry->addAction(QCoreApplication::translate("KeptWorkOffer", "恢复"), m_kept,
+                                            [kept = m_kept, path] { kept->restore(path); });
         restore->setObjectName(QStringLiteral("restore"));
     }
-    QAction *discard = entry->addAction(QCoreApplication::translate("KeptWorkOffer", "丢弃"), m_kept, [kept = m_kept, path] { kept->discard(path); });
+    QAction *discard = entry->addAction(QCoreApplication::translate("KeptWorkOffer", "丢弃"), m_kept,
+                                        [kept = m_kept, path] { kept->discard(path); });
     discard->setObjectName(QStringLiteral("discard"));
 }
 
