@@ -115,8 +115,8 @@ KeptWork::KeptWork(QPlainTextEdit *box, QObject *parent)
     connect(&m_writer, &QFutureWatcherBase::finished, this, &KeptWork::writeDone);
     connect(box->document(), &QTextDocument::contentsChange, this, &KeptWork::changed);
 
-    if (holdOwnFile())
-        claimEarlierFiles();
+    holdOwnFile();
+    claimEarlierFiles();
     // Made while the box already holds text (a change before its keeper was made, or
     // made by that very change): that text is kept too.
     if (!box->document()->isEmpty())
@@ -235,14 +235,23 @@ void KeptWork::claimEarlierFiles()
         if (!m_path.isEmpty() && path == own)
             continue;
         std::unique_ptr<QLockFile> lock = lockFor(path);
-        if (!lock->tryLock(0))
-            continue; // a running editor's
+        if (!lock->tryLock(0)) {
+            // A running editor's, unless no lock can be made here at all (a read-only
+            // folder): then nobody can remove it either, and it is offered unclaimed.
+            if (lock->error() != QLockFile::PermissionError)
+                continue;
+            lock.reset();
+        }
+        if (!QFileInfo::exists(path))
+            continue; // settled by the editor that held it until just now
         const KeptText kept = read(path);
         if (kept.readable && (kept.text.isEmpty() || kept.hash == kept.copiedHash)) {
-            QFile::remove(path); // nothing to hand back, or handed back by its run's copy or save
-            continue;            // the lock goes with it
+            if (lock)
+                QFile::remove(path); // nothing to hand back, or handed back by its run's copy or save
+            continue;                // the lock goes with it
         }
-        m_claims.push_back({path, std::move(lock)});
+        if (lock)
+            m_claims.push_back({path, std::move(lock)});
         if (kept.readable)
             m_offers.append({KeptOffer::Kind::Restorable, lineCount(kept.text), path, entry.lastModified(), kept.hash});
         else

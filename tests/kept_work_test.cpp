@@ -122,6 +122,7 @@ private Q_SLOTS:
     void lockDecidesWhoseFileItIs_data();
     void lockDecidesWhoseFileItIs();
     void fullDiskKeepsTheEarlierText();
+    void readOnlyFolderStillOffersItsTexts();
 
 private:
     std::unique_ptr<QPlainTextEdit> newBox() const
@@ -778,6 +779,32 @@ void KeptWorkTest::fullDiskKeepsTheEarlierText()
     }
 #else
     QSKIP("the full disk is made with Linux's own means");
+#endif
+}
+
+// A folder where nothing can be written, not even a lock: its texts are offered all the
+// same, and restoring one works; that nothing can be kept is said, and nothing is removed.
+void KeptWorkTest::readOnlyFolderStillOffersItsTexts()
+{
+#ifdef Q_OS_LINUX
+    QVERIFY(QDir().mkpath(KeptWork::folder()));
+    PrivateMounts mounts;
+    if (!mounts.mountSmallFileSystem(KeptWork::folder()))
+        QSKIP("needs a mount namespace of its own (root on Linux)");
+    const QString earlier = writeEarlierFile(u"earlier.kept"_s, u"old work"_s);
+    QVERIFY(!earlier.isEmpty());
+    QVERIFY(mounts.makeReadOnly(KeptWork::folder()));
+    const auto box = newBox();
+    KeptWork work(box.get());
+    QCOMPARE(work.offer().kind, Kind::Restorable);
+    QCOMPARE(work.offer().path, earlier);
+    QVERIFY(work.restore());
+    QCOMPARE(ReadText(box.get()), u"old work"_s);
+    QVERIFY(!work.keepNow());
+    QCOMPARE(work.failure(), u"所在位置是只读的"_s);
+    QCOMPARE(KeptWork::read(earlier).text, u"old work"_s);
+#else
+    QSKIP("the read-only folder is made with Linux's own means");
 #endif
 }
 
