@@ -28,8 +28,10 @@
 // read whole is offered as unreadable and never removed nor rewritten unless the user
 // discards it. What this run neither restored nor discarded is let go when it ends (its
 // lock released) and offered again at the next start; should this run crash first, its
-// locks are stale and the next start claims the files all the same.
-// A run whose box never changes writes nothing of its own.
+// locks are stale and the next start claims the files all the same. Of two editors started
+// together each offers the files whose locks it took, the other none of them. Where no lock
+// can be made at all (a read-only folder) the files are offered unclaimed: nobody can
+// remove them there. A run whose box never changes writes nothing of its own.
 //
 // A write that fails is reported (keepFailed, failure()) and tried again every
 // kRetryMs until one succeeds, whether or not the box changes meanwhile.
