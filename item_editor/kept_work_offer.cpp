@@ -51,6 +51,12 @@ void KeptWorkOffer::show()
         m_button->setAccessibleName(text);
         m_button->setToolTip(QCoreApplication::translate("KeptWorkOffer", "文件已损坏，已原样保留：%1").arg(offer.path));
     }
+    // Each entry is a menu of its own, which clear() leaves; it may be the one whose action
+    // is being triggered now.
+    for (QAction *action : m_menu->actions()) {
+        if (QMenu *entry = action->menu())
+            entry->deleteLater();
+    }
     m_menu->clear();
     for (const shell::KeptOffer &each : m_kept->offers())
         addEntry(each);
