@@ -10,6 +10,10 @@
 //                                  1 ms timer from the click until the file is written,
 //                                  over all rounds, less the median of the same with
 //                                  nothing to keep; beside it its median over the rounds
+//   keep_delay_ms_max_10MB         the promise that a change is on disk within 2 s: the
+//                                  longest time, over the rounds, from one click's change
+//                                  to 10 MB until the keeper says the file holds it;
+//                                  beside it its median (keep_on_disk_ms_10MB)
 //
 //   ostravane-bench-keeping OUT.json [ROUNDS]    (ROUNDS: 5 unless told)
 
@@ -138,7 +142,8 @@ QJsonObject keepingBlock(int rounds)
     return {{"keep_gui_block_ms_10MB", std::max(0.0, *std::max_element(blocks.begin(), blocks.end()) - idleMedian)},
             {"keep_gui_block_ms_10MB_median", std::max(0.0, median(blocks) - idleMedian)},
             {"keep_idle_longest_wait_ms_10MB", idleMedian},
-            {"keep_on_disk_ms_10MB", median(durations)}};
+            {"keep_on_disk_ms_10MB", median(durations)},
+            {"keep_delay_ms_max_10MB", *std::max_element(durations.begin(), durations.end())}};
 }
 
 } // namespace

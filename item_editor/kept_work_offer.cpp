@@ -3,19 +3,33 @@
 #include "shell/kept_work.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
+#include <QMenu>
+#include <QToolButton>
 
 namespace item_editor {
 
-KeptWorkOffer::KeptWorkOffer(shell::KeptWork *kept, QPushButton *button, QWidget *verdict, QObject *parent)
+namespace {
+
+QString keptAt(const shell::KeptOffer &offer)
+{
+    return offer.keptAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
+KeptWorkOffer::KeptWorkOffer(shell::KeptWork *kept, QToolButton *button, QWidget *verdict, QObject *parent)
     : QObject(parent)
     , m_kept(kept)
     , m_button(button)
+    , m_menu(new QMenu(button))
     , m_verdict(verdict)
     , m_verdictWidth(verdict->width())
 {
+    m_menu->setObjectName(QStringLiteral("keptWorkMenu"));
+    m_menu->setToolTipsVisible(true);
+    button->setMenu(m_menu);
     connect(kept, &shell::KeptWork::offerChanged, this, &KeptWorkOffer::show);
-    connect(button, &QPushButton::clicked, kept, &shell::KeptWork::restore);
+    connect(button, &QToolButton::clicked, kept, [kept] { kept->restore(); });
     show();
 }
 
@@ -24,24 +38,55 @@ void KeptWorkOffer::show()
     const shell::KeptOffer offer = m_kept->offer();
     const bool shown = offer.kind != shell::KeptOffer::Kind::None;
     if (offer.kind == shell::KeptOffer::Kind::Restorable) {
-        const QString text = QCoreApplication::translate("KeptWorkOffer", "恢复上次的内容（%n 行）", nullptr,
-                                                         static_cast<int>(offer.lineCount));
+        // A plain int for %n: lupdate does not see a message whose count is a cast.
+        const int lines = static_cast<int>(offer.lineCount);
+        const QString text = QCoreApplication::translate("KeptWorkOffer", "恢复上次的内容（%n 行）", nullptr, lines);
         m_button->setText(text);
         m_button->setAccessibleName(text);
-        m_button->setToolTip(QCoreApplication::translate("KeptWorkOffer", "上次保留于 %1，文件：%2")
-                                 .arg(offer.keptAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), offer.path));
-        m_button->setEnabled(true);
+        m_button->setToolTip(
+            QCoreApplication::translate("KeptWorkOffer", "上次保留于 %1，文件：%2").arg(keptAt(offer), offer.path));
     } else if (offer.kind == shell::KeptOffer::Kind::Unreadable) {
         const QString text = QCoreApplication::translate("KeptWorkOffer", "上次的内容无法恢复");
         m_button->setText(text);
         m_button->setAccessibleName(text);
         m_button->setToolTip(QCoreApplication::translate("KeptWorkOffer", "文件已损坏，已原样保留：%1").arg(offer.path));
-        m_button->setEnabled(false);
     }
+    // Each entry is a menu of its own, which clear() leaves; it may be the one whose action
+    // is being triggered now.
+    for (QAction *action : m_menu->actions()) {
+        if (QMenu *entry = action->menu())
+            entry->deleteLater();
+    }
+    m_menu->clear();
+    for (const shell::KeptOffer &each : m_kept->offers())
+        addEntry(each);
     m_button->setVisible(shown);
     // The verdict keeps the part of the line the offer leaves.
     const int room = shown ? m_button->x() - m_verdict->x() - 8 : m_verdictWidth;
     m_verdict->resize(room, m_verdict->height());
+}
+
+// One text on offer: when it was kept and its lines, or that it cannot be read; restore
+// (when it can be) and discard.
+void KeptWorkOffer::addEntry(const shell::KeptOffer &offer)
+{
+    const bool restorable = offer.kind == shell::KeptOffer::Kind::Restorable;
+    const int lines = static_cast<int>(offer.lineCount);
+    const QString title = restorable
+        ? QCoreApplication::translate("KeptWorkOffer", "%1 保留的内容（%n 行）", nullptr, lines).arg(keptAt(offer))
+        : QCoreApplication::translate("KeptWorkOffer", "%1 保留的内容（无法读取）").arg(keptAt(offer));
+    QMenu *entry = m_menu->addMenu(title);
+    entry->menuAction()->setToolTip(offer.path);
+    entry->setObjectName(offer.path);
+    const QString path = offer.path;
+    if (restorable) {
+        QAction *restore = entry->addAction(QCoreApplication::translate("KeptWorkOffer", "恢复"), m_kept,
+                                            [kept = m_kept, path] { kept->restore(path); });
+        restore->setObjectName(QStringLiteral("restore"));
+    }
+    QAction *discard = entry->addAction(QCoreApplication::translate("KeptWorkOffer", "丢弃"), m_kept,
+                                        [kept = m_kept, path] { kept->discard(path); });
+    discard->setObjectName(QStringLiteral("discard"));
 }
 
 } // namespace item_editor

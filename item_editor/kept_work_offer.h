@@ -2,29 +2,34 @@
 
 #include <QObject>
 
-class QPushButton;
+class QMenu;
+class QToolButton;
 class QWidget;
 
 namespace shell {
 class KeptWork;
+struct KeptOffer;
 }
 
 namespace item_editor {
 
-// In the verdict line, while the box is as the program started it: the offer to restore
-// what an earlier run kept ("恢复上次的内容（N 行）"), or the word that it cannot be
-// restored, the file named in the tooltip and left where it is.
+// In the verdict line, while an earlier run's text is on offer: the newest, to restore with
+// one click ("恢复上次的内容（N 行）"), or the word that it cannot be restored, the file
+// named in the tooltip and left where it is. The button's menu lists every text on offer,
+// newest first, each with when it was kept and its lines, to restore or discard.
 class KeptWorkOffer : public QObject
 {
     Q_OBJECT
 public:
-    KeptWorkOffer(shell::KeptWork *kept, QPushButton *button, QWidget *verdict, QObject *parent);
+    KeptWorkOffer(shell::KeptWork *kept, QToolButton *button, QWidget *verdict, QObject *parent);
 
 private:
     void show();
+    void addEntry(const shell::KeptOffer &offer);
 
     shell::KeptWork *m_kept;
-    QPushButton *m_button;
+    QToolButton *m_button;
+    QMenu *m_menu;
     QWidget *m_verdict;
     int m_verdictWidth;
 };

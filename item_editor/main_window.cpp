@@ -1,8 +1,10 @@
 #include "item_editor/main_window.h"
 
 #include "item_editor/fragments.h"
+#include "item_editor/keep_failure_line.h"
 #include "item_editor/kept_work_offer.h"
 #include "item_editor/live_check.h"
+#include "item_editor/unkept_work_prompt.h"
 #include "shell/form_window.h"
 #include "shell/kept_work.h"
 #include "shell/output_box.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QTimer>
@@ -52,7 +55,13 @@ MainWindow::MainWindow()
     });
     // The box's text is kept from its first change on, even one before the window is drawn.
     connect(output->document(), &QTextDocument::contentsChange, this, &MainWindow::keptWork);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { keptWork()->keepNow(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!keptWork()->keepNow() && manager.allowsInteraction()) {
+            if (!mayLoseUnkeptWork())
+                manager.cancel();
+            manager.release();
+        }
+    });
 
     onClick(ui->按钮12, [this, output] {
         CopyOutput(output);
@@ -82,6 +91,7 @@ KeptWork *MainWindow::keptWork()
     if (!m_kept) {
         m_kept = new KeptWork(m_ui->编辑框1, this);
         new KeptWorkOffer(m_kept, m_ui->按钮14, m_ui->标签19, this);
+        new KeepFailureLine(m_kept, m_ui->标签20, this);
     }
     return m_kept;
 }
@@ -93,11 +103,30 @@ bool MainWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
-// Esc and the close box end the program: what the box holds is kept first.
+// Esc and the close box end the program: what the box holds is kept first, and when it
+// cannot be, the user says whether to save it, close all the same or stay.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    keptWork()->keepNow();
+    if (!keptWork()->keepNow() && !mayLoseUnkeptWork()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
+}
+
+// The box's last change could not be kept: true when the user saved the box to a file or
+// chose to close all the same.
+bool MainWindow::mayLoseUnkeptWork()
+{
+    switch (AskAboutUnkeptWork(this, keptWork()->failure())) {
+    case UnkeptWorkAnswer::Save:
+        return SaveOutputAs(this, m_ui->编辑框1);
+    case UnkeptWorkAnswer::Close:
+        return true;
+    case UnkeptWorkAnswer::Stay:
+        break;
+    }
+    return false;
 }
 
 // Ctrl+S and "保存为…" in the box's context menu (after Qt's own entries) save the text

@@ -42,6 +42,7 @@ protected:
 
 private:
     shell::KeptWork *keptWork();
+    bool mayLoseUnkeptWork();
     void addUndoKeys(QPlainTextEdit *output);
     void addSaving(QPlainTextEdit *output);
 

@@ -3,6 +3,7 @@
 #include "shell/output_box.h"
 #include "shell/text_snapshot.h"
 #include "shell/texts.h"
+#include "shell/write_failure.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -56,6 +57,12 @@ std::unique_ptr<QLockFile> lockFor(const QString &keptPath)
     return lock;
 }
 
+// Lines as a person counts them: a break at the very end starts no further line.
+qsizetype lineCount(const QString &crLfText)
+{
+    return crLfText.count(u"\r\n") + (crLfText.endsWith(u"\r\n") ? 0 : 1);
+}
+
 // A name no other editor, nor another keeper in this one, can be using.
 QString newKeptName()
 {
@@ -77,8 +84,6 @@ struct KeptWork::Write {
     quint64 generation = 0;
     quint64 sequence = 0;
     quint64 copyRevision = 0;
-    bool settleClaims = false; // after writing, remove the earlier files that read whole
-    QStringList claimed;
 };
 
 struct KeptWork::Written {
@@ -89,7 +94,6 @@ struct KeptWork::Written {
     quint64 generation = 0;
     quint64 sequence = 0;
     quint64 copyRevision = 0;
-    bool settledClaims = false;
 };
 
 KeptWork::KeptWork(QPlainTextEdit *box, QObject *parent)
@@ -97,6 +101,9 @@ KeptWork::KeptWork(QPlainTextEdit *box, QObject *parent)
     , m_box(box)
     , m_snapshot(new TextSnapshot(box->document(), this))
 {
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &KeptWork::retry);
     m_pause.setSingleShot(true);
     m_pause.setInterval(kPauseMs);
     connect(&m_pause, &QTimer::timeout, this, [this] {
@@ -108,13 +115,8 @@ KeptWork::KeptWork(QPlainTextEdit *box, QObject *parent)
     connect(&m_writer, &QFutureWatcherBase::finished, this, &KeptWork::writeDone);
     connect(box->document(), &QTextDocument::contentsChange, this, &KeptWork::changed);
 
-    const QString dir = folder();
-    if (!dir.isEmpty() && QDir().mkpath(dir)) {
-        m_path = dir + u'/' + newKeptName();
-        m_lock = lockFor(m_path);
-        m_lock->tryLock(0);
-        claimEarlierFiles();
-    }
+    holdOwnFile();
+    claimEarlierFiles();
     // Made while the box already holds text (a change before its keeper was made, or
     // made by that very change): that text is kept too.
     if (!box->document()->isEmpty())
@@ -170,62 +172,163 @@ KeptText KeptWork::read(const QString &path)
     return kept;
 }
 
-// Takes the lock of every earlier run's file that no running editor holds, and makes the
-// offer from the newest of them.
+// This run's own file: named and locked once, tried again after a failure. False while
+// the folder cannot be made or written.
+bool KeptWork::holdOwnFile()
+{
+    if (m_lock && m_lock->isLocked())
+        return true;
+    const QString dir = folder();
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return false;
+    if (!m_lock) {
+        m_path = dir + u'/' + newKeptName();
+        m_lock = lockFor(m_path);
+    }
+    return m_lock->tryLock(0);
+}
+
+// Why this run's file cannot be had: what a write in its place runs into.
+QString KeptWork::ownFileFailure() const
+{
+    const QString dir = folder();
+    if (dir.isEmpty())
+        return QCoreApplication::translate("KeptWork", "找不到存放数据的文件夹");
+    const QString path = m_path.isEmpty() ? dir + QStringLiteral("/probe.kept") : m_path;
+    QSaveFile probe(path); // removed again, uncommitted, as it goes
+    if (!probe.open(QIODevice::WriteOnly))
+        return WriteFailureReason(path, probe.error(), probe.errorString());
+    return WriteFailureReason(path + QStringLiteral(".lock"), QFileDevice::OpenError, QString());
+}
+
+void KeptWork::failed(const QString &reason)
+{
+    m_failure = reason;
+    if (!m_retry.isActive())
+        m_retry.start();
+    Q_EMIT keepFailed(reason);
+}
+
+void KeptWork::retry()
+{
+    m_due = true;
+    advance();
+}
+
+// Takes the lock of every earlier run's file that no running editor holds, offers each
+// that can be restored or cannot be read, and removes those handed back already.
 void KeptWork::claimEarlierFiles()
 {
     // Whatever stands under a kept name is looked at, so that what cannot be read is
     // reported rather than passed over.
-    const QFileInfoList entries = QDir(folder()).entryInfoList(
-        {QStringLiteral("*.kept")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-        QDir::Time);
-    for (const QFileInfo &entry : entries) {
+    QFileInfoList entries = QDir(folder()).entryInfoList(
+        {QStringLiteral("*.kept")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    // Newest first; of two written in the same millisecond, the later started (by name).
+    std::sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const QDateTime ta = a.lastModified();
+        const QDateTime tb = b.lastModified();
+        return ta != tb ? ta > tb : a.fileName() > b.fileName();
+    });
+    const QString own = QFileInfo(m_path).absoluteFilePath();
+    for (const QFileInfo &entry : std::as_const(entries)) {
         const QString path = entry.absoluteFilePath();
-        if (path == QFileInfo(m_path).absoluteFilePath())
+        if (!m_path.isEmpty() && path == own)
             continue;
         std::unique_ptr<QLockFile> lock = lockFor(path);
-        if (lock->tryLock(0))
+        if (!lock->tryLock(0)) {
+            // A running editor's, unless no lock can be made here at all (a read-only
+            // folder): then nobody can remove it either, and it is offered unclaimed.
+            if (lock->error() != QLockFile::PermissionError)
+                continue;
+            lock.reset();
+        }
+        if (!QFileInfo::exists(path))
+            continue; // settled by the editor that held it until just now
+        const KeptText kept = read(path);
+        if (kept.readable && (kept.text.isEmpty() || kept.hash == kept.copiedHash)) {
+            if (lock)
+                QFile::remove(path); // nothing to hand back, or handed back by its run's copy or save
+            continue;                // the lock goes with it
+        }
+        if (lock)
             m_claims.push_back({path, std::move(lock)});
-    }
-    if (m_claims.empty())
-        return;
-
-    Claim &newest = m_claims.front();
-    KeptText kept = read(newest.path);
-    const QDateTime keptAt = QFileInfo(newest.path).lastModified();
-    if (!kept.readable) {
-        newest.unreadable = true;
-        m_offer = {KeptOffer::Kind::Unreadable, 0, newest.path, keptAt};
-    } else if (!kept.text.isEmpty() && kept.hash != kept.copiedHash) {
-        // Lines as a person counts them: a break at the very end starts no further line.
-        const qsizetype lines = kept.text.count(u"\r\n") + (kept.text.endsWith(u"\r\n") ? 0 : 1);
-        m_offer = {KeptOffer::Kind::Restorable, lines, newest.path, keptAt};
-        m_offeredText = std::move(kept.text);
+        if (kept.readable)
+            m_offers.append({KeptOffer::Kind::Restorable, lineCount(kept.text), path, entry.lastModified(), kept.hash});
+        else
+            m_offers.append({KeptOffer::Kind::Unreadable, 0, path, entry.lastModified(), {}});
     }
 }
 
-void KeptWork::releaseClaims()
+qsizetype KeptWork::offerIndex(const QString &path) const
 {
-    m_claims.clear(); // each lock is let go, its lock file removed
-    m_claimsSettled = true;
+    if (path.isEmpty())
+        return m_offers.isEmpty() ? -1 : 0;
+    for (qsizetype i = 0; i < m_offers.size(); ++i)
+        if (m_offers[i].path == path)
+            return i;
+    return -1;
 }
 
-void KeptWork::dropOffer()
+void KeptWork::releaseClaim(const QString &path)
 {
-    if (m_offer.kind == KeptOffer::Kind::None)
-        return;
-    m_offer = KeptOffer();
-    m_offeredText = QString();
-    Q_EMIT offerChanged();
+    // The lock is let go, its lock file removed.
+    std::erase_if(m_claims, [&path](const Claim &claim) { return claim.path == path; });
 }
 
-bool KeptWork::restore()
+// Restored files whose text this run's file now holds (as of their restore or later) go.
+void KeptWork::settleRestored(quint64 keptGeneration)
 {
-    if (m_offer.kind != KeptOffer::Kind::Restorable || !m_box)
+    std::erase_if(m_restored, [this, keptGeneration](const Restored &restored) {
+        if (restored.generation > keptGeneration)
+            return false;
+        QFile::remove(restored.path);
+        releaseClaim(restored.path);
+        return true;
+    });
+}
+
+bool KeptWork::restore(const QString &path)
+{
+    const qsizetype index = offerIndex(path);
+    if (index < 0 || !m_box || m_offers[index].kind != KeptOffer::Kind::Restorable)
         return false;
-    const QString text = std::exchange(m_offeredText, QString());
-    m_offer = KeptOffer(); // before the box's change, which would drop it
-    SetOutput(m_box, text);
+    KeptOffer &offer = m_offers[index];
+    KeptText kept = read(offer.path);
+    if (!kept.readable || kept.hash != offer.hash) {
+        offer = {KeptOffer::Kind::Unreadable, 0, offer.path, offer.keptAt, {}};
+        Q_EMIT offerChanged();
+        return false;
+    }
+    const QString restoredPath = offer.path;
+    m_offers.removeAt(index);
+    // On lines of its own after whatever the box holds: nothing there is replaced. A break
+    // in the document is a block's end, a line separator or one of Qt's frame marks.
+    QTextDocument *document = m_box->document();
+    const QChar last = document->characterAt(document->characterCount() - 2);
+    if (!document->isEmpty() && last != QChar::ParagraphSeparator && last != QChar::LineSeparator
+        && last != QChar(0xFDD0) && last != QChar(0xFDD1))
+        kept.text.prepend(u"\r\n");
+    AppendOutput(m_box, kept.text);
+    // The restored file goes once this run's file holds the box as it stands now: taken
+    // now and written next, so that an undo right after cannot come first.
+    m_restored.push_back({restoredPath, m_generation});
+    if (!m_captured) {
+        m_snapshot->abort();
+        m_captured = document->toRawText();
+        m_capturedGeneration = m_generation;
+        advance();
+    }
+    Q_EMIT offerChanged();
+    return true;
+}
+
+bool KeptWork::discard(const QString &path)
+{
+    const qsizetype index = path.isEmpty() ? -1 : offerIndex(path);
+    if (index < 0 || (!QFile::remove(path) && QFileInfo::exists(path)))
+        return false;
+    m_offers.removeAt(index);
+    releaseClaim(path);
     Q_EMIT offerChanged();
     return true;
 }
@@ -233,7 +336,6 @@ bool KeptWork::restore()
 void KeptWork::changed()
 {
     ++m_generation;
-    dropOffer();
     if (m_due) {
         // The copy under way has stopped at this change: start again, once the change is over.
         if (!m_advanceQueued) {
@@ -311,7 +413,6 @@ void KeptWork::startWrite(QString text, bool rawBreaks, quint64 generation)
         m_pause.stop();
     }
     Write write;
-    write.path = m_path;
     write.text = std::move(text);
     write.rawBreaks = rawBreaks;
     write.isCopied = m_copyRevision > 0 && m_copiedGeneration == generation;
@@ -319,16 +420,11 @@ void KeptWork::startWrite(QString text, bool rawBreaks, quint64 generation)
     write.generation = generation;
     write.sequence = ++m_writeSequence;
     write.copyRevision = m_copyRevision;
-    if (!m_claimsSettled) {
-        write.settleClaims = true;
-        for (const Claim &claim : m_claims)
-            if (!claim.unreadable)
-                write.claimed.append(claim.path);
-    }
-    if (!m_lock || !m_lock->isLocked()) {
-        Q_EMIT keepFailed(QStringLiteral("the folder for kept work (%1) cannot be written").arg(folder()));
+    if (!holdOwnFile()) {
+        failed(ownFileFailure());
         return;
     }
+    write.path = m_path;
     m_writer.setFuture(QtConcurrent::run(&KeptWork::writeFile, std::move(write)));
 }
 
@@ -351,17 +447,18 @@ void KeptWork::applyWritten(const Written &written)
         return; // keepNow() has taken it already
     m_appliedSequence = written.sequence;
     if (!written.ok) {
-        Q_EMIT keepFailed(written.error);
+        failed(written.error);
         return;
     }
+    m_failure.clear();
+    m_retry.stop();
     m_keptGeneration = written.generation;
     m_keptHash = written.hash;
     if (written.isCopied)
         m_copiedHash = written.hash;
     if (written.copyRevision == m_copyRevision)
         m_copyKept = true;
-    if (written.settledClaims)
-        releaseClaims();
+    settleRestored(written.generation);
     Q_EMIT kept();
 }
 
@@ -380,8 +477,12 @@ bool KeptWork::keepNow()
     }
     if (m_generation == m_keptGeneration && m_copyKept)
         return true;
-    if (!m_lock || !m_lock->isLocked() || !m_box)
+    if (!m_box)
         return false;
+    if (!holdOwnFile()) {
+        failed(ownFileFailure());
+        return false;
+    }
     Write write;
     write.path = m_path;
     write.text = ReadText(m_box);
@@ -390,7 +491,6 @@ bool KeptWork::keepNow()
     write.generation = m_generation;
     write.sequence = ++m_writeSequence;
     write.copyRevision = m_copyRevision;
-    // The earlier runs' files are left for the next start: an ending editor does not read them.
     const std::shared_ptr<Written> written = writeFile(std::move(write));
     applyWritten(*written);
     return written->ok;
@@ -416,21 +516,14 @@ std::shared_ptr<KeptWork::Written> KeptWork::writeFile(Write write)
         QSaveFile file(write.path);
         if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size()
             || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-            written->error = file.errorString();
+            written->error = WriteFailureReason(write.path, file.error(), file.errorString());
             return written;
         }
     } catch (const std::bad_alloc &) {
-        written->error = QStringLiteral("out of memory");
+        written->error = QCoreApplication::translate("KeptWork", "内存不足");
         return written;
     }
     written->ok = true;
-    if (write.settleClaims) {
-        // This run now keeps its own text: the earlier files that read whole are settled.
-        for (const QString &path : std::as_const(write.claimed))
-            if (read(path).readable)
-                QFile::remove(path);
-        written->settledClaims = true;
-    }
     return written;
 }
 

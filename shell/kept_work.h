@@ -19,15 +19,22 @@
 // that never pause get the text copied in one go instead. keepNow() writes at once.
 //
 // Earlier runs' files: at construction every kept file not locked by a running editor is
-// claimed (its lock taken; a killed editor's lock is stale and QLockFile takes it over);
-// the newest (last written) is the one looked at, and offered unless its text is the one
-// last copied or saved in its run. The offer lasts until restore() or the box's first
-// change. Once this run has written its own file the offer is settled either way, and
-// every claimed file that still reads whole is removed: a restored text lives on in this
-// run's file; a passed-over one would never be offered again (the next start looks at the
-// newest file only, which is this run's), so keeping it would only fill the disk. A file
-// that cannot be read is never removed nor rewritten; it stays for the user to look at.
-// A run whose box never changes writes nothing and removes nothing.
+// claimed (its lock taken; a killed editor's lock is stale and QLockFile takes it over) and
+// read. Each one whose text is not empty nor the one last copied or saved in its run is
+// offered, newest (last written) first; those two kinds were handed back already and are
+// removed at once. An offer stays until the user restores it or discards it: nothing the
+// box does withdraws it. A restored file is removed once this run's file holds the box's
+// text as it stood right after the restore; a discarded one at once. A file that cannot be
+// read whole is offered as unreadable and never removed nor rewritten unless the user
+// discards it. What this run neither restored nor discarded is let go when it ends (its
+// lock released) and offered again at the next start; should this run crash first, its
+// locks are stale and the next start claims the files all the same. Of two editors started
+// together each offers the files whose locks it took, the other none of them. Where no lock
+// can be made at all (a read-only folder) the files are offered unclaimed: nobody can
+// remove them there. A run whose box never changes writes nothing of its own.
+//
+// A write that fails is reported (keepFailed, failure()) and tried again every
+// kRetryMs until one succeeds, whether or not the box changes meanwhile.
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -58,6 +65,7 @@ struct KeptOffer {
     qsizetype lineCount = 0; // Restorable: the kept text's lines
     QString path;            // Restorable and Unreadable: the kept file
     QDateTime keptAt;        // Restorable and Unreadable: when the file was last written
+    QByteArray hash;         // Restorable: of the text offered, which restore() reads again
 };
 
 // One kept file read whole, or why not.
@@ -87,10 +95,23 @@ public:
     // This run's kept file (it exists once the box has changed and its text was written).
     QString path() const { return m_path; }
 
-    KeptOffer offer() const { return m_offer; }
-    // Puts the offered text into the box as one undo step; false when nothing is
-    // restorable. The offer is gone afterwards.
-    bool restore();
+    // Every earlier run's text on offer, newest first.
+    const QList<KeptOffer> &offers() const { return m_offers; }
+    // The newest of them, or a None offer.
+    KeptOffer offer() const { return m_offers.isEmpty() ? KeptOffer() : m_offers.first(); }
+    // Puts the text of the offer of that file (the newest when none is named) into the
+    // box, after what it holds, as one undo step; false when it is not restorable (also
+    // when its file no longer reads whole: it is then offered as unreadable). The offer is
+    // gone afterwards.
+    bool restore(const QString &path = {});
+    // Removes the file of that offer and the offer; false when there is none or the file
+    // stays.
+    bool discard(const QString &path);
+
+    // Why the last write failed, in plain words; empty once a write has succeeded.
+    QString failure() const { return m_failure; }
+    // How long after a failed write the next one is tried.
+    static constexpr int kRetryMs = 5000;
 
     // Writes the box's text now, on this thread, unless the file already holds it; for
     // every ordinary end. False when the file could not be written.
@@ -100,17 +121,18 @@ public:
     void markCopied();
 
 Q_SIGNALS:
-    // offer() changed: restored, or gone because the box changed.
+    // offers() changed: one was restored or discarded, or turned out unreadable.
     void offerChanged();
     // This run's file holds the box's text as it stood at some moment (written).
     void kept();
-    // A write failed (the folder is not writable, the disk is full); the next change tries again.
+    // A write failed (the folder is not writable, the disk is full), said in plain words;
+    // it is tried again in kRetryMs.
     void keepFailed(const QString &reason);
 
 private:
     struct Write;
     struct Written;
-    // Writes a kept file whole (on any thread), then, once, removes the settled earlier files.
+    // Writes a kept file whole (on any thread).
     static std::shared_ptr<Written> writeFile(Write write);
 
     void changed();
@@ -119,9 +141,14 @@ private:
     void writeDone();
     void takeFinishedWrite();
     void applyWritten(const Written &written);
+    bool holdOwnFile();
+    QString ownFileFailure() const;
+    void failed(const QString &reason);
+    void retry();
     void claimEarlierFiles();
-    void releaseClaims();
-    void dropOffer();
+    void settleRestored(quint64 keptGeneration);
+    void releaseClaim(const QString &path);
+    qsizetype offerIndex(const QString &path) const;
 
     QPointer<QPlainTextEdit> m_box;
     TextSnapshot *m_snapshot;
@@ -132,13 +159,15 @@ private:
     struct Claim {
         QString path;
         std::unique_ptr<QLockFile> lock;
-        bool unreadable = false;
     };
     std::vector<Claim> m_claims;
-    bool m_claimsSettled = false;
-
-    KeptOffer m_offer;
-    QString m_offeredText;
+    QList<KeptOffer> m_offers;
+    // Restored files, each removed once a write holds the box as of its restore or later.
+    struct Restored {
+        QString path;
+        quint64 generation;
+    };
+    std::vector<Restored> m_restored;
 
     // The box's changes are counted; a file holds the text of one count.
     quint64 m_generation = 0;
@@ -149,6 +178,8 @@ private:
     QByteArray m_keptHash;            // of the file's text
     QByteArray m_copiedHash;          // of the text last copied or saved; empty: unknown
 
+    QString m_failure;                // why the last write failed; empty: it did not
+    QTimer m_retry;                   // from a failed write to the next try
     QTimer m_pause;                   // from the first change not yet kept to the snapshot
     QElapsedTimer m_sinceUnkept;      // since that change
     bool m_due = false;               // a write is wanted as soon as possible

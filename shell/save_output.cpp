@@ -2,6 +2,7 @@
 
 #include "shell/fatal.h"
 #include "shell/texts.h"
+#include "shell/write_failure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +13,6 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStorageInfo>
-#include <cerrno>
 
 namespace shell {
 
@@ -21,87 +20,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The system's reasons a write fails, by the text Qt reports for them. Qt words a failed
-// system call as qt_error_string(errno), so the text tells the errno apart without
-// reading errno itself, which later calls may already have changed.
-struct SystemReason
-{
-    int error;
-    const char *reason; // translated in the SaveOutput context
-};
-
-constexpr SystemReason kSystemReasons[] = {
-    {ENOSPC, QT_TRANSLATE_NOOP("SaveOutput", "磁盘已满")},
-#ifdef EDQUOT
-    {EDQUOT, QT_TRANSLATE_NOOP("SaveOutput", "已用完磁盘配额")},
-#endif
-    {EROFS, QT_TRANSLATE_NOOP("SaveOutput", "所在位置是只读的")},
-    {EACCES, QT_TRANSLATE_NOOP("SaveOutput", "没有写入权限")},
-    {EPERM, QT_TRANSLATE_NOOP("SaveOutput", "没有写入权限")},
-    {ENOENT, QT_TRANSLATE_NOOP("SaveOutput", "这个位置不能新建文件")}, // the folder exists (checked first), as in /proc
-    {ENOTDIR, QT_TRANSLATE_NOOP("SaveOutput", "路径中有一级不是文件夹")},
-    {EISDIR, QT_TRANSLATE_NOOP("SaveOutput", "这是一个文件夹，不是文件")},
-    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SaveOutput", "文件名太长")},
-    {EINVAL, QT_TRANSLATE_NOOP("SaveOutput", "文件名无效")},
-    {EIO, QT_TRANSLATE_NOOP("SaveOutput", "读写磁盘时出错")},
-    {EBUSY, QT_TRANSLATE_NOOP("SaveOutput", "文件正被占用")},
-    {ETXTBSY, QT_TRANSLATE_NOOP("SaveOutput", "文件正被占用")},
-    {EMFILE, QT_TRANSLATE_NOOP("SaveOutput", "同时打开的文件太多")},
-    {ENFILE, QT_TRANSLATE_NOOP("SaveOutput", "同时打开的文件太多")},
-};
-
-// The nearest of path's folders, itself first, that exists as anything.
-QFileInfo nearestExisting(const QString &path)
-{
-    QFileInfo info(path);
-    while (!info.exists()) {
-        const QString up = info.absolutePath();
-        if (up == info.absoluteFilePath())
-            break; // the root
-        info = QFileInfo(up);
-    }
-    return info;
-}
-
-// Why saving to path failed, in a few plain words. What the file system looks like now
-// answers first, as it does on every system; then the text of the system's error; last,
-// the step of the save that failed.
-QString shortReason(const QString &path, QFileDevice::FileError error, const QString &errorString)
-{
-    const QFileInfo target(path);
-    if (target.isDir())
-        return QCoreApplication::translate("SaveOutput", "这是一个文件夹，不是文件");
-    if (!target.absoluteDir().exists()) {
-        return nearestExisting(target.absolutePath()).isDir()
-            ? QCoreApplication::translate("SaveOutput", "文件夹不存在")
-            : QCoreApplication::translate("SaveOutput", "路径中有一级不是文件夹");
-    }
-    // Qt refuses to replace a file it may not write to, before writing anything.
-    if (target.exists() && !target.isWritable())
-        return QStorageInfo(target.absolutePath()).isReadOnly()
-            ? QCoreApplication::translate("SaveOutput", "所在位置是只读的")
-            : QCoreApplication::translate("SaveOutput", "文件是只读的");
-    for (const SystemReason &known : kSystemReasons) {
-        if (errorString == qt_error_string(known.error))
-            return QCoreApplication::translate("SaveOutput", known.reason);
-    }
-    switch (error) {
-    case QFileDevice::OpenError:
-        return QCoreApplication::translate("SaveOutput", "无法在这里新建文件");
-    case QFileDevice::WriteError:
-        return QCoreApplication::translate("SaveOutput", "写入文件时出错");
-    case QFileDevice::RenameError:
-        return QCoreApplication::translate("SaveOutput", "无法替换原来的文件");
-    default:
-        return QCoreApplication::translate("SaveOutput", "保存时出错");
-    }
-}
-
 QString failure(const QString &path, QFileDevice::FileError error, const QString &errorString)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     return QCoreApplication::translate("SaveOutput", "无法保存到「%1」：%2。（%3）")
-        .arg(shown, shortReason(path, error, errorString), errorString);
+        .arg(shown, WriteFailureReason(path, error, errorString), errorString);
 }
 
 // The program's own settings. With no organization set, the program's name stands in for

@@ -2,14 +2,20 @@
 
 #include "gui_helpers.h"
 #include "item_editor/main_window.h"
+#include "shell/kept_work.h"
 #include "shell/output_box.h"
 #include "shell/texts.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using test::click;
@@ -34,13 +40,17 @@ private Q_SLOTS:
     void ctrlSSavesWhatCopyingCopies();
     void closedWorkIsOfferedBack();
     void workOfAWindowNeverDrawnIsKept();
+    void everyEarlierTextIsInTheOffersMenu();
+    void failedKeepIsShownUntilARetrySucceeds();
+    void closingAsksOnlyWhenTheLastChangeIsNotKept_data();
+    void closingAsksOnlyWhenTheLastChangeIsNotKept();
 
 private:
     QString output() const { return shell::ReadText(m_window->outputBox()); }
     QString clipboard() const { return QGuiApplication::clipboard()->text(); }
     // Closes the window as Esc does and shows a fresh one, as at the next start; returns
     // its offer of the kept work, or null when the fresh window never became active.
-    QPushButton *closeAndStartAgain()
+    QToolButton *closeAndStartAgain()
     {
         m_window->close();
         delete m_window;
@@ -48,13 +58,26 @@ private:
         m_window->show();
         if (!test::waitUntilActive(m_window))
             return nullptr;
-        return test::control<QPushButton>(*m_window, u"按钮14");
+        return test::control<QToolButton>(*m_window, u"按钮14");
     }
+    // Nothing can be kept while a file stands where the program's data folder should be.
+    bool blockKeeping() const
+    {
+        QFile file(programDataFolder());
+        return QDir().mkpath(m_data->path()) && file.open(QIODevice::WriteOnly);
+    }
+    bool unblockKeeping() const { return QFile::remove(programDataFolder()); }
+    static QString programDataFolder() { return QFileInfo(shell::KeptWork::folder()).absolutePath(); }
+
     item_editor::MainWindow *m_window = nullptr;
+    std::unique_ptr<QTemporaryDir> m_data; // each test's own kept work
 };
 
 void ItemEditorTest::init()
 {
+    m_data = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_data->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
     m_window = new item_editor::MainWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -228,7 +251,7 @@ void ItemEditorTest::closedWorkIsOfferedBack()
     type(*m_window, u"编辑框2"_s, u"kept"_s);
     click(*m_window, u"按钮1");
     const QString before = output();
-    QPushButton *offer = closeAndStartAgain();
+    QToolButton *offer = closeAndStartAgain();
     QVERIFY(offer);
     QTRY_VERIFY(offer->isVisible());
     QCOMPARE(offer->accessibleName(), u"恢复上次的内容（3 行）"_s);
@@ -246,10 +269,135 @@ void ItemEditorTest::workOfAWindowNeverDrawnIsKept()
     delete m_window;
     m_window = new item_editor::MainWindow;
     shell::AppendOutput(m_window->outputBox(), u"never_drawn: \r\n"_s);
-    QPushButton *offer = closeAndStartAgain();
+    QToolButton *offer = closeAndStartAgain();
     QVERIFY(offer);
     QTRY_VERIFY(offer->isVisible());
     QCOMPARE(offer->accessibleName(), u"恢复上次的内容（1 行）"_s);
+}
+
+// Two earlier texts: the button offers the newer; its menu lists both, newest first, with
+// the time each was kept and its lines, to restore or discard. The verdict keeps the rest
+// of its line.
+void ItemEditorTest::everyEarlierTextIsInTheOffersMenu()
+{
+    type(*m_window, u"编辑框2"_s, u"older"_s);
+    click(*m_window, u"按钮1");
+    closeAndStartAgain();
+    type(*m_window, u"编辑框2"_s, u"newer"_s);
+    click(*m_window, u"按钮2");
+    QToolButton *offer = closeAndStartAgain();
+    QVERIFY(offer);
+    QTRY_VERIFY(offer->isVisible());
+    QCOMPARE(offer->accessibleName(), u"恢复上次的内容（1 行）"_s);
+    auto *verdict = test::control(*m_window, u"标签19");
+    QVERIFY(verdict->geometry().right() < offer->x());
+
+    QMenu *menu = offer->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 2);
+    const auto entry = [menu](int row) { return menu->actions().at(row)->menu(); };
+    QVERIFY(entry(0)->title().endsWith(u" 保留的内容（1 行）"_s));
+    QVERIFY(entry(1)->title().endsWith(u" 保留的内容（3 行）"_s));
+    QVERIFY(entry(0)->title().first(19) >= entry(1)->title().first(19)); // the times, newest first
+    const QString older = entry(1)->objectName();
+    QVERIFY(QFile::exists(older));
+
+    entry(1)->findChild<QAction *>(u"restore"_s, Qt::FindDirectChildrenOnly)->trigger();
+    QCOMPARE(output(), u"older: \r\n  Id: \r\n  Display: ''\r\n"_s);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(offer->accessibleName(), u"恢复上次的内容（1 行）"_s);
+    QTRY_VERIFY(!QFile::exists(older));
+
+    const QString newer = entry(0)->objectName();
+    entry(0)->findChild<QAction *>(u"discard"_s, Qt::FindDirectChildrenOnly)->trigger();
+    QVERIFY(!QFile::exists(newer));
+    QVERIFY(!offer->isVisible());
+    QCOMPARE(output(), u"older: \r\n  Id: \r\n  Display: ''\r\n"_s);
+}
+
+// A keep that fails is shown under the box at once, with its reason, and goes when a retry
+// succeeds.
+void ItemEditorTest::failedKeepIsShownUntilARetrySucceeds()
+{
+    auto *line = test::control<QLabel>(*m_window, u"标签20");
+    QVERIFY(line);
+    QVERIFY(!line->isVisible());
+    QVERIFY(blockKeeping());
+    click(*m_window, u"按钮2");
+    QTRY_VERIFY_WITH_TIMEOUT(line->isVisible(), 15000);
+    QCOMPARE(line->text(), u"内容未能保留：路径中有一级不是文件夹，5 秒后重试"_s);
+    QCOMPARE(line->accessibleName(), line->text());
+
+    QVERIFY(unblockKeeping());
+    QTRY_VERIFY_WITH_TIMEOUT(!line->isVisible(), shell::KeptWork::kRetryMs + 15000);
+    QCOMPARE(shell::KeptWork::read(m_window->findChild<shell::KeptWork *>()->path()).text, output());
+}
+
+enum class Closing { Esc, CloseBox };
+Q_DECLARE_METATYPE(Closing)
+
+void ItemEditorTest::closingAsksOnlyWhenTheLastChangeIsNotKept_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<QString>("answer"); // the prompt's button
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("kept: Esc asks nothing") << true << Closing::Esc << QString() << true;
+    QTest::newRow("kept: the close box asks nothing") << true << Closing::CloseBox << QString() << true;
+    QTest::newRow("not kept: stay") << false << Closing::Esc << u"stay"_s << false;
+    QTest::newRow("not kept: Esc in the prompt stays") << false << Closing::CloseBox << u"Esc"_s << false;
+    QTest::newRow("not kept: close all the same") << false << Closing::CloseBox << u"close"_s << true;
+    QTest::newRow("not kept: save, then close") << false << Closing::Esc << u"save"_s << true;
+    QTest::newRow("not kept: save cancelled, stay") << false << Closing::Esc << u"save, cancelled"_s << false;
+}
+
+// Closing while the box's last change could not be kept asks first: save it to a file, close
+// all the same, or stay; each does what it says. With everything kept, nothing is asked.
+void ItemEditorTest::closingAsksOnlyWhenTheLastChangeIsNotKept()
+{
+    QFETCH(bool, kept);
+    QFETCH(Closing, closing);
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QTemporaryDir saves;
+    if (!kept)
+        QVERIFY(blockKeeping());
+    click(*m_window, u"按钮2");
+
+    int asked = 0;
+    test::Answerer<QMessageBox> prompt([&](QMessageBox *box) {
+        ++asked;
+        QCOMPARE(box->objectName(), u"unkeptWorkPrompt"_s);
+        QVERIFY(box->text().contains(u"路径中有一级不是文件夹"_s));
+        if (answer == u"Esc")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->findChild<QPushButton *>(answer.section(u',', 0, 0))->click();
+    });
+    test::Answerer<QFileDialog> dialog([&](QFileDialog *save) {
+        if (answer.contains(u"cancelled")) {
+            static_cast<QDialog *>(save)->reject();
+            return;
+        }
+        save->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(saves.filePath(u"unkept.yml"_s));
+        static_cast<QDialog *>(save)->accept();
+    });
+    if (closing == Closing::Esc)
+        QTest::keyClick(m_window, Qt::Key_Escape);
+    else
+        test::closeThroughWindowSystem(m_window);
+    // The prompt is modal: by now it has been shown and answered, or never shown.
+    QVERIFY(!prompt.timedOut() && !dialog.timedOut());
+    QCOMPARE(asked, kept ? 0 : 1);
+    QCOMPARE(!m_window->isVisible(), closed);
+    QCOMPARE(dialog.answered(), answer.startsWith(u"save") ? 1 : 0);
+    if (answer == u"save") {
+        QFile file(saves.filePath(u"unkept.yml"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), u"  Lore:\r\n"_s.toUtf8());
+    }
+    if (!kept)
+        QVERIFY(unblockKeeping());
 }
 
 QTEST_MAIN(ItemEditorTest)

@@ -37,7 +37,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kKeptWithinMs = 15000; // a generous bound for a loaded machine; nothing is timed
+// A watchdog for a loaded machine, not the promise: the time from a change to its keep is
+// measured in bench/keeping_bench.cpp (keep_delay_ms_max_10MB, bounded at 2 s).
+constexpr int kKeptWithinMs = 15000;
 
 using Kind = KeptOffer::Kind;
 
@@ -108,7 +110,10 @@ private Q_SLOTS:
     void keptWhileChangesGoOn();
     void keepNowWritesAtOnce();
     void earlierRunIsOfferedAndRestoredAsOneStep();
-    void offerGoesAwayWhenTheBoxChanges();
+    void offerOutlivesTheBoxsChanges();
+    void everyCrashedRunIsOffered();
+    void discardRemovesExactlyThatOne();
+    void failedKeepIsSaidAndRetried();
     void copiedTextIsNotOffered_data();
     void copiedTextIsNotOffered();
     void twoEditorsKeepTheirOwnFiles();
@@ -117,6 +122,7 @@ private Q_SLOTS:
     void lockDecidesWhoseFileItIs_data();
     void lockDecidesWhoseFileItIs();
     void fullDiskKeepsTheEarlierText();
+    void readOnlyFolderStillOffersItsTexts();
 
 private:
     std::unique_ptr<QPlainTextEdit> newBox() const
@@ -132,6 +138,21 @@ private:
             const KeptText kept = KeptWork::read(work.path());
             return kept.readable && kept.text == ReadText(&box);
         }, kKeptWithinMs);
+    }
+    // Runs the event loop through a whole keep of another keeper, in a folder of its own:
+    // its pause, its copy and its write on a worker. A keeper made before it has had the
+    // same time to start and finish a write of its own.
+    [[nodiscard]] bool waitForAKeep() const
+    {
+        QTemporaryDir elsewhere;
+        const QByteArray home = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(elsewhere.path()));
+        const auto box = newBox();
+        KeptWork other(box.get());
+        qputenv("XDG_DATA_HOME", home);
+        QSignalSpy kept(&other, &KeptWork::kept);
+        AppendOutput(box.get(), u"x"_s);
+        return kept.wait(kKeptWithinMs);
     }
     // An earlier run's file, as that run would have written it, last written secondsAgo.
     QString writeEarlierFile(const QString &name, const QString &text, bool copied = false, int secondsAgo = 60)
@@ -212,17 +233,18 @@ void KeptWorkTest::snapshotStopsAtAChange()
     AppendOutput(box.get(), u"tail"_s);
     QCOMPARE(aborted.size(), 1);
     QVERIFY(!snapshot.isCopying());
-    QTest::qWait(50); // a stopped copy never finishes
-    QVERIFY(finished.isEmpty());
 
+    // The new copy has as far to go as the stopped one had: had that one gone on, it would
+    // have finished first.
     snapshot.start();
     QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toString(), big + u"tail"_s);
     QCOMPARE(finished.at(0).at(1).value<QList<qsizetype>>().size(), 200001);
 }
 
-// A box that never changed writes nothing, and leaves the earlier runs' files as they were
-// (offered again at the next start).
+// A box that never changed writes nothing, not at a copy, not at the end, not after a
+// pause, and leaves the earlier runs' files as they were (offered again at the next start).
 void KeptWorkTest::untouchedBoxKeepsNothing()
 {
     const QString earlier = writeEarlierFile(u"earlier.kept"_s, u"old work"_s);
@@ -231,11 +253,13 @@ void KeptWorkTest::untouchedBoxKeepsNothing()
     {
         const auto box = newBox();
         KeptWork work(box.get());
+        QSignalSpy kept(&work, &KeptWork::kept);
         path = work.path();
         QCOMPARE(work.offer().kind, Kind::Restorable);
         work.markCopied();
+        QVERIFY(waitForAKeep()); // a write after a pause or the copy would have started meanwhile
         QVERIFY(work.keepNow());
-        QTest::qWait(50);
+        QVERIFY(kept.isEmpty());
         QVERIFY(!QFile::exists(path));
     }
     QVERIFY(!QFile::exists(path + u".lock"_s));
@@ -303,7 +327,7 @@ void KeptWorkTest::keepNowWritesAtOnce()
     AppendOutput(box.get(), u"\r\nthird"_s);
     QVERIFY(work.keepNow());
     QCOMPARE(KeptWork::read(work.path()).text, u"first\r\nsecond\r\nthird"_s);
-    QTest::qWait(100);
+    QVERIFY(waitForAKeep()); // the write that was under way, or a later one, would have landed
     QCOMPARE(KeptWork::read(work.path()).text, u"first\r\nsecond\r\nthird"_s);
 }
 
@@ -357,28 +381,141 @@ void KeptWorkTest::earlierRunIsOfferedAndRestoredAsOneStep()
     QCOMPARE(offerChanged.size(), 1);
 }
 
-// Working on instead of restoring passes the offer over. The newest earlier file is the
-// one offered; every earlier file that reads whole goes once this run keeps its own text.
-void KeptWorkTest::offerGoesAwayWhenTheBoxChanges()
+// Typing, pasting and clicking before restoring take nothing away: the offer and its file
+// stay, also once this run has kept its own text; restoring then adds the kept text on
+// lines of its own after the box's, as one undo step, and only then does its file go.
+void KeptWorkTest::offerOutlivesTheBoxsChanges()
+{
+    const QString earlier = writeEarlierFile(u"crashed.kept"_s, u"crashed:\r\n  Id: STONE\r\n"_s);
+    const auto box = newBox();
+    box->show();
+    KeptWork work(box.get());
+    QSignalSpy offerChanged(&work, &KeptWork::offerChanged);
+    QSignalSpy kept(&work, &KeptWork::kept);
+    box->setFocus();
+    QTest::keyClicks(box.get(), u"typed"_s);
+    AppendOutput(box.get(), u"\r\nclicked"_s);
+    QVERIFY(kept.wait(kKeptWithinMs));
+    QVERIFY(waitKept(work, *box));
+    QCOMPARE(work.offer().kind, Kind::Restorable);
+    QCOMPARE(work.offer().path, earlier);
+    QVERIFY(offerChanged.isEmpty());
+    QCOMPARE(KeptWork::read(earlier).text, u"crashed:\r\n  Id: STONE\r\n"_s);
+    QVERIFY(QFile::exists(earlier + u".lock"_s)); // still this run's claim
+
+    QVERIFY(work.restore());
+    QCOMPARE(ReadText(box.get()), u"typed\r\nclicked\r\ncrashed:\r\n  Id: STONE\r\n"_s);
+    QCOMPARE(work.offer().kind, Kind::None);
+    box->undo();
+    QCOMPARE(ReadText(box.get()), u"typed\r\nclicked"_s);
+    box->redo();
+    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(earlier) && !QFile::exists(earlier + u".lock"_s); },
+                            kKeptWithinMs));
+    QCOMPARE(KeptWork::read(work.path()).text, u"typed\r\nclicked\r\ncrashed:\r\n  Id: STONE\r\n"_s);
+}
+
+// Two runs that crashed: both are offered, newest first, each with its time and lines, and
+// neither file goes when this run keeps its own text; restoring the older one leaves the
+// newer on offer. At the next start both this run's text and the newer one are offered.
+void KeptWorkTest::everyCrashedRunIsOffered()
 {
     const QString older = writeEarlierFile(u"older.kept"_s, u"older work"_s, false, 120);
-    const QString newer = writeEarlierFile(u"newer.kept"_s, u"newer\r\nwork"_s, false, 60);
+    const QString newer = writeEarlierFile(u"newer.kept"_s, u"newer\r\nwork\r\n"_s, false, 60);
+    const QString handedBack = writeEarlierFile(u"copied.kept"_s, u"copied work"_s, true, 30);
+    QString path;
+    {
+        const auto box = newBox();
+        KeptWork work(box.get());
+        path = work.path();
+        const QList<KeptOffer> offers = work.offers();
+        QCOMPARE(offers.size(), 2);
+        QCOMPARE(offers[0].path, newer);
+        QCOMPARE(offers[0].lineCount, 2);
+        QCOMPARE(offers[1].path, older);
+        QCOMPARE(offers[1].lineCount, 1);
+        QVERIFY(offers[0].keptAt > offers[1].keptAt);
+        QVERIFY(!QFile::exists(handedBack)); // its run copied it last: handed back already
+
+        AppendOutput(box.get(), u"new work"_s);
+        QVERIFY(waitKept(work, *box));
+        QVERIFY(QFile::exists(older) && QFile::exists(newer));
+
+        QVERIFY(work.restore(older));
+        QCOMPARE(ReadText(box.get()), u"new work\r\nolder work"_s);
+        QCOMPARE(work.offers().size(), 1);
+        QCOMPARE(work.offer().path, newer);
+        QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(older); }, kKeptWithinMs));
+        QVERIFY(work.keepNow());
+    }
+    QVERIFY(QFile::exists(newer));
+    QVERIFY(!QFile::exists(newer + u".lock"_s)); // let go at the end
+
+    const auto box = newBox();
+    KeptWork next(box.get());
+    QCOMPARE(next.offers().size(), 2);
+    QCOMPARE(next.offers()[0].path, path);
+    QCOMPARE(next.offers()[0].lineCount, 2);
+    QCOMPARE(next.offers()[1].path, newer);
+}
+
+// Discarding removes exactly that file, its lock let go; the others stay on offer and claimed.
+void KeptWorkTest::discardRemovesExactlyThatOne()
+{
+    QDir().mkpath(KeptWork::folder());
+    const QString damaged = KeptWork::folder() + u"/damaged.kept"_s;
+    QVERIFY(writeFile(damaged, "not a kept file"));
+    const QString first = writeEarlierFile(u"first.kept"_s, u"first"_s, false, 180);
+    const QString second = writeEarlierFile(u"second.kept"_s, u"second"_s, false, 120);
+    const QString third = writeEarlierFile(u"third.kept"_s, u"third"_s, false, 60);
     const auto box = newBox();
     KeptWork work(box.get());
-    QCOMPARE(work.offer().kind, Kind::Restorable);
-    QCOMPARE(work.offer().path, newer);
-    QCOMPARE(work.offer().lineCount, 2);
-
+    QCOMPARE(work.offers().size(), 4);
     QSignalSpy offerChanged(&work, &KeptWork::offerChanged);
-    AppendOutput(box.get(), u"new work"_s);
-    QCOMPARE(offerChanged.size(), 1);
-    QCOMPARE(work.offer().kind, Kind::None);
-    QVERIFY(!work.restore());
-    QCOMPARE(ReadText(box.get()), u"new work"_s);
 
-    QVERIFY(waitKept(work, *box));
-    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(older) && !QFile::exists(newer); }, kKeptWithinMs));
+    QVERIFY(work.discard(second));
     QCOMPARE(offerChanged.size(), 1);
+    QVERIFY(!QFile::exists(second) && !QFile::exists(second + u".lock"_s));
+    QStringList left;
+    for (const KeptOffer &offer : work.offers())
+        left.append(offer.path);
+    QCOMPARE(left, (QStringList{damaged, third, first}));
+    for (const QString &path : left)
+        QVERIFY(QFile::exists(path) && QFile::exists(path + u".lock"_s));
+    QVERIFY(!work.discard(second));
+    QVERIFY(!work.discard(QString()));
+    QVERIFY(!work.restore(second));
+    QVERIFY(!work.restore(damaged));
+    QVERIFY(box->document()->isEmpty());
+
+    // An unreadable file goes only when the user says so.
+    QVERIFY(work.discard(damaged));
+    QVERIFY(!QFile::exists(damaged));
+    QCOMPARE(work.offer().path, third);
+}
+
+// A keep that fails is said in plain words at once and tried again on a timer, whether or
+// not the box changes; the word goes once a keep succeeds.
+void KeptWorkTest::failedKeepIsSaidAndRetried()
+{
+    // A file where the program's data folder should be: nothing can be kept below it.
+    const QString program = QFileInfo(KeptWork::folder()).absolutePath();
+    QVERIFY(QDir().mkpath(QFileInfo(program).absolutePath()));
+    QVERIFY(writeFile(program, "in the way"));
+    const auto box = newBox();
+    KeptWork work(box.get());
+    QSignalSpy failed(&work, &KeptWork::keepFailed);
+    QSignalSpy kept(&work, &KeptWork::kept);
+    AppendOutput(box.get(), u"unkept: 1\r\n"_s);
+    QVERIFY(failed.wait(kKeptWithinMs));
+    QCOMPARE(failed.at(0).at(0).toString(), u"路径中有一级不是文件夹"_s);
+    QCOMPARE(work.failure(), u"路径中有一级不是文件夹"_s);
+    QVERIFY(!work.keepNow());
+    QVERIFY(kept.isEmpty());
+
+    QVERIFY(QFile::remove(program));
+    QVERIFY(kept.wait(KeptWork::kRetryMs + kKeptWithinMs)); // no change of the box since
+    QVERIFY(work.failure().isEmpty());
+    QCOMPARE(KeptWork::read(work.path()).text, u"unkept: 1\r\n"_s);
 }
 
 enum class Step { Append, Copy, Undo, WaitKept, WaitCopyKept };
@@ -531,10 +668,10 @@ void KeptWorkTest::unreadableFileIsReportedAndLeft()
     QVERIFY(!work.restore());
     QVERIFY(box->document()->isEmpty());
 
+    QSignalSpy kept(&work, &KeptWork::kept);
     AppendOutput(box.get(), u"new work"_s);
-    QCOMPARE(work.offer().kind, Kind::None);
-    QVERIFY(waitKept(work, *box));
-    QTest::qWait(100);
+    QCOMPARE(work.offer().kind, Kind::Unreadable);
+    QVERIFY(kept.wait(kKeptWithinMs)); // whatever this run settles, it has settled
     QVERIFY(QFileInfo::exists(path));
     if (damage.isEmpty())
         QCOMPARE(fileBytes(path), bytes);
@@ -588,9 +725,9 @@ void KeptWorkTest::lockDecidesWhoseFileItIs()
     QCOMPARE(work->offer().kind, offered);
     if (offered == Kind::None) {
         // Another editor's file and lock are never touched.
+        QSignalSpy kept(work.get(), &KeptWork::kept);
         AppendOutput(box.get(), u"new work"_s);
-        QVERIFY(waitKept(*work, *box));
-        QTest::qWait(100);
+        QVERIFY(kept.wait(kKeptWithinMs));
         QCOMPARE(KeptWork::read(path).text, u"other's work"_s);
         QCOMPARE(fileBytes(lockPath), lockBefore);
     } else {
@@ -632,7 +769,7 @@ void KeptWorkTest::fullDiskKeepsTheEarlierText()
         AppendOutput(box.get(), QString(3000, u'x'));
         QVERIFY(!work.keepNow());
         QCOMPARE(failed.size(), 1);
-        QVERIFY(!failed.at(0).at(0).toString().isEmpty());
+        QCOMPARE(failed.at(0).at(0).toString(), u"磁盘已满"_s);
         const KeptText kept = KeptWork::read(work.path());
         QVERIFY(kept.readable);
         QCOMPARE(kept.text, u"small: 1\r\n"_s);
@@ -642,6 +779,32 @@ void KeptWorkTest::fullDiskKeepsTheEarlierText()
     }
 #else
     QSKIP("the full disk is made with Linux's own means");
+#endif
+}
+
+// A folder where nothing can be written, not even a lock: its texts are offered all the
+// same, and restoring one works; that nothing can be kept is said, and nothing is removed.
+void KeptWorkTest::readOnlyFolderStillOffersItsTexts()
+{
+#ifdef Q_OS_LINUX
+    QVERIFY(QDir().mkpath(KeptWork::folder()));
+    PrivateMounts mounts;
+    if (!mounts.mountSmallFileSystem(KeptWork::folder()))
+        QSKIP("needs a mount namespace of its own (root on Linux)");
+    const QString earlier = writeEarlierFile(u"earlier.kept"_s, u"old work"_s);
+    QVERIFY(!earlier.isEmpty());
+    QVERIFY(mounts.makeReadOnly(KeptWork::folder()));
+    const auto box = newBox();
+    KeptWork work(box.get());
+    QCOMPARE(work.offer().kind, Kind::Restorable);
+    QCOMPARE(work.offer().path, earlier);
+    QVERIFY(work.restore());
+    QCOMPARE(ReadText(box.get()), u"old work"_s);
+    QVERIFY(!work.keepNow());
+    QCOMPARE(work.failure(), u"所在位置是只读的"_s);
+    QCOMPARE(KeptWork::read(earlier).text, u"old work"_s);
+#else
+    QSKIP("the read-only folder is made with Linux's own means");
 #endif
 }
 

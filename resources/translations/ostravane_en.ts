@@ -272,6 +272,28 @@
     </message>
 </context>
 <context>
+    <name>KeepFailureLine</name>
+    <message>
+        <source>内容未能保留：%1，%2 秒后重试</source>
+        <translation>Not kept: %1. Retry in %2 s</translation>
+    </message>
+    <message>
+        <source>输出框的内容保留在这个文件夹：%1</source>
+        <translation>The output box is kept in this folder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWork</name>
+    <message>
+        <source>找不到存放数据的文件夹</source>
+        <translation>there is no folder for the program&apos;s data</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>out of memory</translation>
+    </message>
+</context>
+<context>
     <name>KeptWorkOffer</name>
     <message>
         <source>上次保留于 %1，文件：%2</source>
@@ -284,6 +306,32 @@
     <message>
         <source>文件已损坏，已原样保留：%1</source>
         <translation>The file is damaged and was left as it is: %1</translation>
+    </message>
+    <message>
+        <source>%1 保留的内容（无法读取）</source>
+        <translation>Kept %1 (cannot be read)</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message numerus="yes">
+        <source>恢复上次的内容（%n 行）</source>
+        <translation>
+            <numerusform>Restore previous text (%n line)</numerusform>
+            <numerusform>Restore previous text (%n lines)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 保留的内容（%n 行）</source>
+        <translation>
+            <numerusform>Kept %1 (%n line)</numerusform>
+            <numerusform>Kept %1 (%n lines)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1116,29 @@ Trigger: When the player right-clicks</translation>
     <message>
         <source>组合</source>
         <translation>Combine</translation>
+    </message>
+</context>
+<context>
+    <name>UnkeptWorkPrompt</name>
+    <message>
+        <source>内容未能保留</source>
+        <translation>Work not kept</translation>
+    </message>
+    <message>
+        <source>输出框最后的修改未能保留（%1），关闭后将会丢失。要先保存到文件吗？</source>
+        <translation>The last change to the output box could not be kept (%1) and will be lost when the window closes. Save it to a file first?</translation>
+    </message>
+    <message>
+        <source>保存到文件…</source>
+        <translation>Save to a file…</translation>
+    </message>
+    <message>
+        <source>仍然关闭</source>
+        <translation>Close anyway</translation>
+    </message>
+    <message>
+        <source>不关闭</source>
+        <translation>Don&apos;t close</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The output box's text kept on disk between runs, as a person meets it, all runs sharing
-# one data folder: work killed with kill -9 is offered back at the next start and one click
-# restores it whole; work ended with Esc right after the last click is kept whole too; two
+# one data folder: work killed with kill -9 is offered back at the next start, still after
+# typing and clicking there, and one click restores it whole after the new work; work ended
+# with Esc right after the last click is kept whole too; two
 # editors running at once keep their texts in separate files; a kept file that was damaged
 # is reported as not restorable and left exactly as it was. The offer's words are read as a
 # screen reader hears them over AT-SPI, the restored text from the clipboard (一键复制).
@@ -100,7 +101,8 @@ build_item() { # code id, then 添加 and 添加Lore标识
 start_x 1920x1080
 start_session_bus
 
-# 1. Work killed with kill -9 is offered back and restored whole.
+# 1. Work killed with kill -9 is offered back, also once new work is typed and kept, and
+# restored whole after it.
 start_editor QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 build_item blade STONE
 item first blade STONE
@@ -109,15 +111,19 @@ note "the box's text was kept in $(basename "$kept")"
 kill_editor
 start_editor QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 expect_offer "$first"
+build_item axe IRON_AXE
+item axe axe IRON_AXE
+expect_kept axe "$axe" >/dev/null
+expect_offer "$first"
+[ "$(kept_file_holding "$first")" = "$kept" ] || fail "typing before restoring removed the crashed run's kept file"
 click_offer
 click main 按钮12
-expect_clipboard "$first"
-note "after kill -9, the next start offered the text and one click restored it whole"
+expect_clipboard "$axe$first"
+note "after kill -9, the next start offered the text through typing and one click restored it whole"
 
 # 2. Esc right after the last click: everything is kept.
-build_item axe IRON_AXE
-item second axe IRON_AXE
-second=$first$second
+click main 按钮2
+second="$axe$first  Lore:$crlf"
 expect_exit_on_esc
 start_editor QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 expect_offer "$second"
@@ -161,14 +167,15 @@ helper_pids=("${others[@]}")
 [ "$(kept_file_holding "$alpha_text")" = "$alpha_file" ] && [ "$(kept_file_holding "$beta_text")" = "$beta_file" ] \
   || fail "after Esc, the two kept files no longer hold each editor's text: $(kept_files | tr '\n' ' ')"
 
-# 4. A damaged kept file: the newest is not offered for restoring and stays as it was.
+# 4. A damaged kept file: the newest cannot be restored, the button says so, and the file
+# stays as it was.
 damaged_start() {
   local file=$1 how=$2 before
   cp "$file" "$work/damaged"
   before=$(kept_files)
   start_editor QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   expect_accessible 上次的内容 name is 上次的内容无法恢复 >/dev/null
-  click_offer # disabled: nothing happens
+  click_offer # nothing to restore: nothing happens
   expect_exit_on_esc
   cmp -s "$file" "$work/damaged" || fail "the kept file with $how was changed or removed"
   # The box never changed, so this run kept nothing of its own.

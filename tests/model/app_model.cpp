@@ -23,20 +23,6 @@ qsizetype backspaceFrom(const QString &text, qsizetype at)
     return at - 1;
 }
 
-// Actions that work on the output box, whether or not its text changes: the user's edits
-// there (a copy leaves it alone), the buttons that append, replace or clear, and 按钮14.
-bool touchesOutput(const Action &a)
-{
-    if (a.verb == Verb::Restore)
-        return true;
-    if (a.verb == Verb::Edit)
-        return AppModel::isOutputBox(a.window, a.control) && a.input != Input::Copy;
-    if (a.verb != Verb::Click)
-        return false;
-    const int button = a.control.mid(2).toInt(); // "按钮n"
-    return a.window == Window::Skill ? button == 2 : button <= 9 || button == 13;
-}
-
 } // namespace
 
 qsizetype Offer::lines() const
@@ -58,7 +44,7 @@ QStringList KeyPresses(const QString &text)
 
 AppModel::AppModel()
 {
-    startOver({}); // the first start finds nothing kept
+    startOver(); // the first start finds nothing kept
 }
 
 bool AppModel::applies(const Action &action) const
@@ -69,7 +55,7 @@ bool AppModel::applies(const Action &action) const
     if (action.window != top())
         return false;
     if (action.verb == Verb::Restore)
-        return m_offer.state == Offer::State::Shown;
+        return !m_kept.isEmpty();
     // Ctrl+Z where the focus is: only where the model knows where that is.
     if ((action.verb == Verb::Undo || action.verb == Verb::Redo) && action.control.isEmpty())
         return action.window == Window::Note || focusIn(action.window).has_value();
@@ -81,7 +67,7 @@ bool AppModel::endsProgram(const Action &action) const
     return action.verb == Verb::Close && action.window == Window::Main && top() == Window::Main;
 }
 
-void AppModel::startOver(const Offer &offer)
+void AppModel::startOver()
 {
     m_open = {Window::Main};
     m_main = {};
@@ -91,56 +77,22 @@ void AppModel::startOver(const Offer &offer)
     m_clipboard.clear();
     m_inListField.reset();
     m_undoTarget.reset();
-    m_boxChanged = Change::No;
     m_copied.reset();
-    m_startOffer = offer;
-    m_offer = offer;
 }
 
-// What the next start offers. An ending run writes the box's text when the box changed,
-// with the text last copied or saved, and the offer is made unless the two are the same; a
-// run that never changed the box writes nothing, and the earlier file is offered again.
-Offer AppModel::nextOffer() const
+Offer AppModel::offer() const
+{
+    return m_kept.isEmpty() ? Offer{} : Offer{Offer::State::Shown, m_kept.first()};
+}
+
+// An ending run keeps the box's text, offered from the next start on unless it is empty or
+// the text last copied or saved; a run that never changed the box keeps nothing. What was
+// on offer and neither restored nor discarded stays on offer, after the newer text.
+void AppModel::keepAtTheEnd()
 {
     const QString &text = m_output.text();
-    if (!text.isEmpty()) // only a change puts text in the box
-        return text == m_copied ? Offer{} : Offer{Offer::State::Shown, text};
-    switch (m_boxChanged) {
-    case Change::No:
-        return m_startOffer;
-    case Change::Maybe:
-        return m_startOffer.state == Offer::State::None ? Offer{} : Offer{Offer::State::Unknown, m_startOffer.text};
-    case Change::Yes:
-        return {}; // an empty text kept
-    }
-    return {};
-}
-
-// After an action, or an undo or redo once its outcome is known. Until the box changes it
-// is empty, so text there is its first change; that drops the offer. An action on the box
-// that left it empty may have told the program of a change, or not.
-void AppModel::noteOutput(bool touched)
-{
-    if (m_boxChanged == Change::Yes)
-        return;
-    if (!m_output.text().isEmpty()) {
-        m_boxChanged = Change::Yes;
-        m_offer = {};
-    } else if (touched) {
-        m_boxChanged = Change::Maybe;
-        if (m_offer.state == Offer::State::Shown)
-            m_offer.state = Offer::State::Unknown;
-    }
-}
-
-void AppModel::adoptOffer(bool shown)
-{
-    if (m_offer.state != Offer::State::Unknown)
-        return;
-    m_offer = shown ? Offer{Offer::State::Shown, m_offer.text} : Offer{};
-    // Unsure since the start: the offer is what the earlier run's file makes.
-    if (m_boxChanged == Change::No)
-        m_startOffer = m_offer;
+    if (!text.isEmpty() && text != m_copied) // only a change puts text in the box
+        m_kept.prepend(text);
 }
 
 bool AppModel::isOutputBox(Window window, const QString &control)
@@ -241,8 +193,6 @@ TextHistory::Verdict AppModel::undoneTo(const QString &shown, bool redo)
         return {};
     TextHistory &history = historyOf(m_undoTarget->first, m_undoTarget->second);
     const TextHistory::Verdict verdict = redo ? history.redone(shown) : history.undone(shown);
-    if (isOutputBox(m_undoTarget->first, m_undoTarget->second))
-        noteOutput(true);
     return verdict;
 }
 
@@ -297,19 +247,25 @@ void AppModel::apply(const Action &a)
             m_inListField = m_undoTarget;
         break;
     case Verb::Close:
-        if (endsProgram(a))
-            startOver(nextOffer());
+        if (endsProgram(a)) {
+            keepAtTheEnd();
+            startOver();
+        }
         else
             m_open.removeLast();
         break;
-    case Verb::Restore:
-        m_output.programStep(0, m_output.text().size(), m_offer.text);
+    case Verb::Restore: {
+        // After what the box holds, on lines of its own.
+        const QString &text = m_output.text();
+        const QString restored = (text.isEmpty() || text.endsWith(kBreak) ? QString() : QString(kBreak))
+            + m_kept.takeFirst();
+        m_output.programStep(text.size(), text.size(), restored);
         break;
+    }
     case Verb::Save:
         m_copied = m_output.text();
         break;
     }
-    noteOutput(touchesOutput(a));
 }
 
 // An edit recorded as the undo history sees the user's changes: a key press, a commit, a

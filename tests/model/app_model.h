@@ -14,13 +14,11 @@
 
 namespace model {
 
-// The offer to put back an earlier run's text (按钮14), or what the next start will offer.
-// Where the model cannot tell whether the program saw a change of the box, it knows only
-// the text that would be offered: the windows then tell which it is.
+// The offer to put back an earlier run's text (按钮14): the newest of those kept.
 struct Offer {
-    enum class State { None, Shown, Unknown };
+    enum class State { None, Shown };
     State state = State::None;
-    QString text; // Shown, Unknown: the kept text, each break as kBreak
+    QString text; // Shown: the kept text, each break as kBreak
 
     // Lines as a person counts them: a break at the very end starts no further line.
     qsizetype lines() const;
@@ -62,9 +60,7 @@ public:
     // What the clipboard must hold: the last text pasted from elsewhere or copied.
     const QString &clipboard() const { return m_clipboard; }
 
-    const Offer &offer() const { return m_offer; }
-    // The windows showed the offer, or did not: an offer the model was unsure of is settled.
-    void adoptOffer(bool shown);
+    Offer offer() const;
 
 private:
     struct List {
@@ -88,9 +84,8 @@ private:
     void arrow(const Action &action);
     std::optional<std::pair<Window, QString>> undoTargetOf(const Action &action) const;
     void click(const Action &action);
-    void noteOutput(bool touched);
-    Offer nextOffer() const;
-    void startOver(const Offer &offer);
+    void keepAtTheEnd();
+    void startOver();
 
     QList<Window> m_open{Window::Main};
     Controls m_main;
@@ -101,14 +96,8 @@ private:
     std::optional<std::pair<Window, QString>> m_inListField;
     std::optional<std::pair<Window, QString>> m_undoTarget;
 
-    // Whether the program saw the output box change in this run: it keeps (writes) the
-    // box's text only then. An action on the box that left its text as it was may or may
-    // not have told the program of a change.
-    enum class Change { No, Maybe, Yes };
-    Change m_boxChanged = Change::No;
     std::optional<QString> m_copied; // the text last copied (按钮12) or saved in this run
-    Offer m_startOffer;              // what this run's start offered
-    Offer m_offer;                   // what 按钮14 offers now
+    QStringList m_kept;              // the earlier runs' texts on offer, newest first
 };
 
 // A text split into what one key press types: a surrogate pair stays together.

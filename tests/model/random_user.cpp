@@ -352,7 +352,7 @@ void Driver::checkOffer()
     };
     const auto settled = [&] {
         return started()
-            && (expected.state == Offer::State::Unknown || button->isVisible() == (expected.state == Offer::State::Shown));
+            && button->isVisible() == (expected.state == Offer::State::Shown);
     };
     if (!settled() && !QTest::qWaitFor(settled, kSettleMs)) {
         if (!started())
@@ -363,10 +363,9 @@ void Driver::checkOffer()
                             Escaped(expected.text)));
         return fail(FailureKind::Offer, subject, u"shown as \"%1\", expected no offer"_s.arg(button->accessibleName()));
     }
-    m_model.adoptOffer(button->isVisible());
     if (!button->isVisible())
         return;
-    const QString name = u"恢复上次的内容（%1 行）"_s.arg(m_model.offer().lines());
+    const QString name = u"恢复上次的内容（%1 行）"_s.arg(expected.lines());
     if (button->accessibleName() != name)
         fail(FailureKind::Offer, subject, u"named \"%1\", expected \"%2\""_s.arg(button->accessibleName(), name));
 }

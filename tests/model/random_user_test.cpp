@@ -302,8 +302,8 @@ void RandomUserTest::modelClosesOnlyTheWindowOnTop()
 
 // A program end keeps the box's text, offered at the next start unless it is the text last
 // copied or saved; a run that never changed the box keeps nothing, and the earlier text is
-// offered again; any change drops the offer. An action on the empty box that changes
-// nothing leaves the model unsure whether the program saw a change.
+// offered again. Nothing but restoring takes an offer away; the newest is offered first,
+// and restoring adds it on lines of its own after the box's text.
 void RandomUserTest::modelOffersWhatTheLastRunKept_data()
 {
     QTest::addColumn<QList<Action>>("actions");
@@ -326,15 +326,20 @@ void RandomUserTest::modelOffersWhatTheLastRunKept_data()
     QTest::newRow("saved, then ended") << QList<Action>{header, save, end} << none << 0 << QString();
     QTest::newRow("changed after copying") << QList<Action>{header, copy, lore, end} << shown << 4 << QString();
     QTest::newRow("emptied, then ended") << QList<Action>{header, clear, end} << none << 0 << QString();
-    QTest::newRow("a change drops the offer")
-        << QList<Action>{header, end, edit(m, u"编辑框1"_s, u"x"_s)} << none << 0 << u"x"_s;
+    QTest::newRow("a change keeps the offer")
+        << QList<Action>{header, end, edit(m, u"编辑框1"_s, u"x"_s)} << shown << 3 << u"x"_s;
+    QTest::newRow("restored after typing")
+        << QList<Action>{header, end, edit(m, u"编辑框1"_s, u"x"_s), restore} << none << 0
+        << u"x\n: \n  Id: \n  Display: ''\n"_s;
+    QTest::newRow("two runs kept, the newest offered") << QList<Action>{header, end, lore, end} << shown << 1 << QString();
+    QTest::newRow("restoring the newest offers the next")
+        << QList<Action>{header, end, lore, end, restore} << shown << 3 << u"  Lore:\n"_s;
     QTest::newRow("restored") << QList<Action>{header, end, restore} << none << 0 << u": \n  Id: \n  Display: ''\n"_s;
     QTest::newRow("restored, ended untouched") << QList<Action>{header, end, restore, end} << shown << 3 << QString();
     QTest::newRow("untouched runs offer again") << QList<Action>{lore, end, end, end} << shown << 1 << QString();
     QTest::newRow("copying an untouched box keeps nothing")
         << QList<Action>{header, end, copy, save, end} << shown << 3 << QString();
-    QTest::newRow("clearing an empty box")
-        << QList<Action>{header, end, clear, end} << Offer::State::Unknown << 3 << QString();
+    QTest::newRow("clearing an empty box") << QList<Action>{header, end, clear, end} << shown << 3 << QString();
 }
 
 void RandomUserTest::modelOffersWhatTheLastRunKept()
