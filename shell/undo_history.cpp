@@ -62,6 +62,7 @@ void UndoHistory::forget()
     m_document->setUndoRedoEnabled(true);
     m_undoSteps = 0;
     m_newStep = false;
+    Q_EMIT forgotten();
 }
 
 } // namespace shell

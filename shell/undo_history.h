@@ -29,6 +29,10 @@ public:
     qsizetype bound() const { return m_bound; }
     void setBound(qsizetype characters) { m_bound = characters; }
 
+Q_SIGNALS:
+    // Every step was dropped (but one just made by makeRoomFor's caller).
+    void forgotten();
+
 private:
     explicit UndoHistory(QTextDocument *document);
     void changed(int position, int removed, int added);
