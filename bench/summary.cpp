@@ -234,6 +234,7 @@ int main(int argc, char *argv[])
         {"unbroken_1MB_ms", longLine.value(u"unbroken_1MB_ms").toDouble()},
         {"edit_box_unbroken_1MB_ms", longLine.value(u"edit_box_unbroken_1MB_ms").toDouble()},
         {"keep_gui_block_ms_10MB", keeping.value(u"keep_gui_block_ms_10MB").toDouble()},
+        {"preview_paint_ms_100k_line", live.value(u"preview_paint").toObject().value(u"longest_ms").toDouble()},
         {"rss_MiB_after_clear_undo_10MB", keeping.value(u"rss_MiB_after_clear_undo_10MB").toDouble()},
         {"rss_MiB_before_clear_10MB", keeping.value(u"rss_MiB_before_clear_10MB").toDouble()},
         {"keep_on_disk_ms_10MB", keeping.value(u"keep_on_disk_ms_10MB").toDouble()},
@@ -314,6 +315,7 @@ int main(int argc, char *argv[])
         {"unbroken_1MB_ms", "<= 1000", f["unbroken_1MB_ms"] <= 1000},
         {"edit_box_unbroken_1MB_ms", "<= 1000", f["edit_box_unbroken_1MB_ms"] <= 1000},
         {"keep_gui_block_ms_10MB", "<= 50", f["keep_gui_block_ms_10MB"] <= 50},
+        {"preview_paint_ms_100k_line", "<= 50", f["preview_paint_ms_100k_line"] <= 50},
     };
 
     QFile json(outDir.filePath(QStringLiteral("summary.json")));
