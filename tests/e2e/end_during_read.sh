@@ -29,15 +29,20 @@ check_is_reading() {
   return 1
 }
 lock_held() { [ -n "$(find "$kept_dir" -maxdepth 1 -name '*.lock' 2>/dev/null)" ]; }
+# The pasted text is kept whole (a kept file at least its size), so ending asks nothing.
+text_bytes=$(printf '%s' "$text" | wc -c)
+text_kept() { [ -n "$(find "$kept_dir" -maxdepth 1 -name '*.kept' -size +"${text_bytes}"c 2>/dev/null)" ]; }
 
 start_x
 start_editor
 click main 编辑框1
 paste_text "$text"
-wait_until 10 "the live check to read the pasted text" check_is_reading
 wait_until 10 "the kept work's lock" lock_held
+wait_until 10 "the pasted text to be kept" text_kept
+wait_until 10 "the live check to read the pasted text" check_is_reading
+pressed=$(date +%s%N)
 key Escape
 expect_editor_exit "after Esc during a read"
-note "Esc during a read ended the editor with exit code 0"
+note "Esc during a read ended the editor with exit code 0, within $((($(date +%s%N) - pressed) / 1000000)) ms"
 lock_held && fail "the kept work's lock outlived the editor: $(find "$kept_dir" -name '*.lock')"
 note "the kept work's lock is gone"
