@@ -225,6 +225,7 @@ int main(int argc, char *argv[])
         {"read_vs_toPlainText_10MB", ms("read/program/10MB") / ms("read/toPlainText/10MB")},
         {"copy_ms_10MB", ms("copy/program/10MB")},
         {"join_vs_handwritten", ms("join/program") / ms("join/hand_written")},
+        {"preview_paint_ms_100k_line", live.value(u"preview_paint").toObject().value(u"longest_ms").toDouble()},
         {"startup_ratio_vs_qt_controls", s.value(u"startup_ratio_vs_qt_controls").toDouble()},
         {"rss_over_qt_controls_MiB",
          s.value(u"peak_MiB_main").toDouble() - s.value(u"peak_MiB_qt_controls").toDouble()},
@@ -234,7 +235,6 @@ int main(int argc, char *argv[])
         {"unbroken_1MB_ms", longLine.value(u"unbroken_1MB_ms").toDouble()},
         {"edit_box_unbroken_1MB_ms", longLine.value(u"edit_box_unbroken_1MB_ms").toDouble()},
         {"keep_gui_block_ms_10MB", keeping.value(u"keep_gui_block_ms_10MB").toDouble()},
-        {"preview_paint_ms_100k_line", live.value(u"preview_paint").toObject().value(u"longest_ms").toDouble()},
         {"rss_MiB_after_clear_undo_10MB", keeping.value(u"rss_MiB_after_clear_undo_10MB").toDouble()},
         {"rss_MiB_before_clear_10MB", keeping.value(u"rss_MiB_before_clear_10MB").toDouble()},
         {"keep_on_disk_ms_10MB", keeping.value(u"keep_on_disk_ms_10MB").toDouble()},
@@ -308,6 +308,7 @@ int main(int argc, char *argv[])
         {"read_ratio_50MB_vs_10MB", "<= 6", f["read_ratio_50MB_vs_10MB"] <= 6},
         {"read_vs_toPlainText_10MB", "<= 1.6", f["read_vs_toPlainText_10MB"] <= 1.6},
         {"join_vs_handwritten", "<= 1.2", f["join_vs_handwritten"] <= 1.2},
+        {"preview_paint_ms_100k_line", "<= 50", f["preview_paint_ms_100k_line"] <= 50},
         {"startup_ratio_vs_qt_controls", "<= 1.1", f["startup_ratio_vs_qt_controls"] <= 1.1},
         {"rss_over_qt_controls_MiB", "<= 1", f["rss_over_qt_controls_MiB"] <= 1},
         {"startup_ratio_vs_bare", "<= 1.3", f["startup_ratio_vs_bare"] <= 1.3},
@@ -315,7 +316,6 @@ int main(int argc, char *argv[])
         {"unbroken_1MB_ms", "<= 1000", f["unbroken_1MB_ms"] <= 1000},
         {"edit_box_unbroken_1MB_ms", "<= 1000", f["edit_box_unbroken_1MB_ms"] <= 1000},
         {"keep_gui_block_ms_10MB", "<= 50", f["keep_gui_block_ms_10MB"] <= 50},
-        {"preview_paint_ms_100k_line", "<= 50", f["preview_paint_ms_100k_line"] <= 50},
     };
 
     QFile json(outDir.filePath(QStringLiteral("summary.json")));
