@@ -17,6 +17,7 @@
 
 #include "bench/item_text.h"
 #include "bench/platform.h"
+#include "bench/preview_paint.h"
 #include "bench/results.h"
 #include "item_editor/live_check.h"
 #include "item_editor/main_window.h"
@@ -587,8 +588,11 @@ int main(int argc, char *argv[])
     const QJsonObject appends{{"quick", interactions.quick(false, 8, 25)}, {"paced", interactions.paced(false, 6)}};
     const QJsonObject keystrokes{{"quick", interactions.quick(true, 8, 25)}, {"paced", interactions.paced(true, 6)}};
 
+    const QJsonObject previewPaints = bench::MeasurePreviewPaints(20);
+
     return bench::WriteResults(outPath, QJsonObject{{"checks_per_change", checks},
                                                   {"checks", checksBySize},
                                                   {"append", appends},
-                                                  {"keystroke", keystrokes}}) ? 0 : 1;
+                                                  {"keystroke", keystrokes},
+                                                  {"preview_paint", previewPaints}}) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "item_editor/output_check.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
@@ -46,51 +47,94 @@ int CheckedText::lineAt(int position) const
     return low;
 }
 
-OutputCheck::OutputCheck(QPlainTextEdit *box, QObject *parent)
-    : QObject(parent)
-    , m_snapshot(box->document())
+OutputCheck::Reader OutputCheck::defaultReader()
 {
+    return [](const QString &text, std::stop_token stop) { return item_reader::ReadItems(text, std::move(stop)); };
+}
+
+OutputCheck::OutputCheck(QPlainTextEdit *box, QObject *parent, Reader reader)
+    : QObject(parent)
+    , m_reader(std::move(reader))
+    , m_snapshot(box->document(), nullptr, &m_thread)
+{
+    m_thread.setObjectName(QStringLiteral("output check"));
+    m_thread.setMaxThreadCount(1);
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
-    connect(&m_settle, &QTimer::timeout, &m_snapshot, &shell::TextSnapshot::start);
-    connect(&m_snapshot, &shell::TextSnapshot::finished, this, &OutputCheck::readOnWorker);
+    connect(&m_settle, &QTimer::timeout, this, &OutputCheck::settled);
+    connect(&m_snapshot, &shell::TextSnapshot::finished, this, &OutputCheck::read);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &OutputCheck::readingDone);
     // The snapshot stops by itself when the box changes; a new one starts after a pause.
     connect(box->document(), &QTextDocument::contentsChange, this, &OutputCheck::changed);
+    // The program may end without this check being destroyed first: a read never holds it.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { m_stop.request_stop(); });
     // Text the box holds at the start is checked at once; an empty box needs no reader
     // (and the program starts no thread for it).
     if (!box->document()->isEmpty())
         m_snapshot.start();
 }
 
+// The read in flight is told to stop; the thread's end then waits only for it to notice.
+OutputCheck::~OutputCheck()
+{
+    m_stop.request_stop();
+}
+
 void OutputCheck::changed()
 {
     ++m_generation;
+    if (m_reading)
+        m_stop.request_stop();
     m_settle.start();
 }
 
-void OutputCheck::readOnWorker(const QString &text, const QList<qsizetype> &lineStarts)
+void OutputCheck::settled()
 {
+    // A read in flight is stale and stopping: the next one starts when it has ended.
+    if (!m_reading)
+        m_snapshot.start();
+}
+
+void OutputCheck::read(const QString &text, const QList<qsizetype> &lineStarts)
+{
+    m_reading = true;
     m_readingGeneration = m_generation;
+    m_stop = std::stop_source();
     auto copy = std::make_shared<CheckedText>();
     copy->text = text;
     copy->lineStarts = lineStarts;
-    m_watcher.setFuture(QtConcurrent::run([copy] {
-        copy->reading = item_reader::ReadItems(copy->text);
+    m_watcher.setFuture(QtConcurrent::run(&m_thread, [copy, reader = m_reader, stop = m_stop.get_token()] {
+        copy->reading = reader(copy->text, stop);
         return copy;
     }));
 }
 
 void OutputCheck::readingDone()
 {
-    if (m_watcher.future().isCanceled() || m_readingGeneration != m_generation)
-        return; // the box changed meanwhile: a newer check is on its way
-    std::shared_ptr<const CheckedText> previous = std::exchange(m_latest, m_watcher.result());
+    if (!m_reading)
+        return; // the finished empty future the watcher is left with
+    m_reading = false;
+    std::shared_ptr<CheckedText> result = m_watcher.result();
+    m_watcher.setFuture(QFuture<std::shared_ptr<CheckedText>>()); // the watcher keeps no copy of the text
+    if (m_readingGeneration != m_generation || m_stop.stop_requested()) {
+        // The box changed meanwhile: once it has settled, a new read starts.
+        if (m_readingGeneration != m_generation && !m_settle.isActive())
+            m_snapshot.start();
+        freeOnReadThread(std::move(result));
+        return;
+    }
+    std::shared_ptr<const CheckedText> previous = std::exchange(m_latest, std::move(result));
     Q_EMIT checked(m_latest);
-    // Freeing a large reading (the text and every item) takes tens of milliseconds: the
-    // last owner lets it go on a worker thread, not on the window's.
-    if (previous.use_count() == 1)
-        (void)QtConcurrent::run([old = std::move(previous)] {});
+    freeOnReadThread(std::move(previous));
+}
+
+// Freeing a large reading (the text and every item) takes tens of milliseconds: the last
+// owner lets it go on the reads' thread, not on the window's.
+void OutputCheck::freeOnReadThread(std::shared_ptr<const CheckedText> reading)
+{
+    if (reading.use_count() == 1)
+        (void)QtConcurrent::run(&m_thread, [old = std::move(reading)] {});
 }
 
 } // namespace item_editor

@@ -1,15 +1,18 @@
 #pragma once
 // The output box's text read as the server reads it, a moment after each change, without
 // stalling the window: the text is copied out of the box in slices between events
-// (shell::TextSnapshot) and read on a worker thread.
+// (shell::TextSnapshot) and read on a thread of the check's own, one read at a time.
 
 #include "item_reader/read_items.h"
 #include "shell/text_snapshot.h"
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <stop_token>
 
 class QPlainTextEdit;
 
@@ -28,11 +31,20 @@ struct CheckedText {
     int lineAt(int position) const;
 };
 
+// At most one read runs at a time. A change of the box during a read stops it (its result
+// would be stale); the next read starts once it has ended and the box has settled. Ending
+// the check (or the program) stops the read in flight and waits only for it to notice.
 class OutputCheck : public QObject
 {
     Q_OBJECT
 public:
-    explicit OutputCheck(QPlainTextEdit *box, QObject *parent = nullptr);
+    // What reads the text: item_reader::ReadItems, or a stand-in in tests.
+    using Reader = std::function<item_reader::Reading(const QString &text, std::stop_token stop)>;
+
+    explicit OutputCheck(QPlainTextEdit *box, QObject *parent = nullptr, Reader reader = defaultReader());
+    ~OutputCheck() override;
+
+    static Reader defaultReader();
 
     // The newest reading that matches the box's text, or the last one before a change.
     std::shared_ptr<const CheckedText> latest() const { return m_latest; }
@@ -43,13 +55,21 @@ Q_SIGNALS:
 
 private:
     void changed();
-    void readOnWorker(const QString &text, const QList<qsizetype> &lineStarts);
+    void settled();
+    void read(const QString &text, const QList<qsizetype> &lineStarts);
     void readingDone();
+    void freeOnReadThread(std::shared_ptr<const CheckedText> reading);
 
+    Reader m_reader;
+    // The reads' own thread: a long read never holds up work on Qt's shared pool (the
+    // keeping of the box's text among it). Its destructor waits for the read in flight.
+    QThreadPool m_thread; // made first, ended last
     QTimer m_settle;      // the pause after the last change before a check starts
     shell::TextSnapshot m_snapshot;
     quint64 m_generation = 0; // counts the box's changes, so a stale reading is dropped
     quint64 m_readingGeneration = 0;
+    bool m_reading = false;
+    std::stop_source m_stop; // the read in flight's
     QFutureWatcher<std::shared_ptr<CheckedText>> m_watcher;
     std::shared_ptr<const CheckedText> m_latest;
 };

@@ -23,6 +23,12 @@ constexpr int kPadding = 4;
 constexpr int kInset = kEdge + kBorder + kPadding; // from the tooltip's edge to the text
 constexpr int kShadowOffset = 1;
 constexpr int kNameGap = 4; // below the name, on top of the usual line step
+// A line stops at this width with an ellipsis: a name or lore line of many thousand
+// characters would otherwise be measured and drawn whole at every paint. Every glyph is at
+// least a pixel wide, so no more characters than pixels are ever measured.
+constexpr int kMaxLineWidth = 1600;
+constexpr qsizetype kMaxLineCharacters = kMaxLineWidth;
+constexpr QStringView kEllipsis = u"\u2026";
 
 const QColor kBackground(0x10, 0x00, 0x10, 240);
 const QColor kBorderTop(0x50, 0x00, 0xFF, 80);
@@ -52,6 +58,30 @@ struct Layout
     int lineHeight = 0; // ascent and descent, without the shadow
     QSize size;
 };
+
+// The first `length` characters of text, never splitting a surrogate pair.
+QString Prefix(const QString &text, qsizetype length)
+{
+    if (length > 0 && length < text.size() && text[length].isLowSurrogate())
+        --length;
+    return text.left(length);
+}
+
+// The longest start of text that fits in room with the ellipsis after it.
+QString PrefixThatFits(const QString &text, const QFontMetricsF &metrics, qreal room)
+{
+    room -= metrics.horizontalAdvance(kEllipsis.toString());
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (metrics.horizontalAdvance(Prefix(text, middle)) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return Prefix(text, fits);
+}
 
 QFont RunFont(const QFont &base, const TextStyle &style)
 {
@@ -89,12 +119,28 @@ Layout LayOut(const QList<TooltipLine> &lines, const QFont &font)
         for (const StyledRun &run : ParseFormattingCodes(line.text, colour, line.defaultItalic)) {
             const QFont runFont = RunFont(font, run.style);
             const QFontMetricsF runMetrics(runFont);
-            const qreal advance = runMetrics.horizontalAdvance(run.text);
+            bool cut = run.text.size() > kMaxLineCharacters - offset;
+            QString text = cut ? Prefix(run.text, kMaxLineCharacters - offset) : run.text;
+            qreal advance = runMetrics.horizontalAdvance(text);
+            if (x + advance > kMaxLineWidth) {
+                cut = true;
+                text = PrefixThatFits(text, runMetrics, kMaxLineWidth - x);
+                advance = runMetrics.horizontalAdvance(text);
+            }
             // An italic last glyph leans out past its advance.
-            right = std::max({right, x + advance, x + runMetrics.boundingRect(run.text).right()});
-            out.pieces.append({run.text, run.style, runFont, x, offset});
+            right = std::max({right, x + advance, x + runMetrics.boundingRect(text).right()});
+            out.pieces.append({text, run.style, runFont, x, offset});
             x += advance;
-            offset += run.text.size();
+            offset += text.size();
+            if (cut) { // the ellipsis in the run's style, never obfuscated
+                TextStyle style = run.style;
+                style.obfuscated = false;
+                const QString ellipsis = kEllipsis.toString();
+                const qreal width = runMetrics.horizontalAdvance(ellipsis);
+                right = std::max({right, x + width, x + runMetrics.boundingRect(ellipsis).right()});
+                out.pieces.append({ellipsis, style, runFont, x, offset});
+                break;
+            }
         }
         out.width = int(std::ceil(right)) + kShadowOffset;
         widest = std::max(widest, out.width);
@@ -219,6 +265,14 @@ QList<QRect> TooltipLineRects(const QList<TooltipLine> &lines, const QFont &font
     for (const LaidOutLine &line : layout.lines)
         rects.append(QRect(kInset, line.top, line.width, layout.lineHeight + kShadowOffset));
     return rects;
+}
+
+QString ShownText(const TooltipLine &line, const QFont &font)
+{
+    QString shown;
+    for (const Piece &piece : LayOut({line}, font).lines.value(0).pieces)
+        shown += piece.text;
+    return shown;
 }
 
 void DrawTooltip(QPainter &painter, QPoint topLeft, const QList<TooltipLine> &lines, const QFont &font,

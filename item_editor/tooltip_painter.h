@@ -39,6 +39,10 @@ QSize TooltipSize(const QList<TooltipLine> &lines, const QFont &font);
 // its descent, one pixel more each way for the shadow.
 QList<QRect> TooltipLineRects(const QList<TooltipLine> &lines, const QFont &font);
 
+// What the line shows, codes left out: all of it, or as much as fits the widest a line is
+// drawn (1600 pixels) and an ellipsis.
+QString ShownText(const TooltipLine &line, const QFont &font);
+
 // Paints the tooltip with its top-left corner at topLeft, at TooltipSize. The font's
 // family, size and antialiasing are used as they are; bold, italic, underline and
 // strikethrough come from the codes. Obfuscated characters become other characters of the

@@ -2,10 +2,12 @@
 
 namespace item_reader {
 
-NodeStream::NodeStream(YamlEvents &events) : m_events(events) {}
+NodeStream::NodeStream(YamlEvents &events, std::stop_token stop) : m_events(events), m_stopToken(std::move(stop)) {}
 
 const Event *NodeStream::next()
 {
+    if (m_stopToken.stop_requested())
+        return nullptr;
     while (!m_replays.empty()) {
         Replay &replay = m_replays.back();
         if (replay.next == replay.events->size()) {

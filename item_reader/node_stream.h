@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace item_reader {
 class NodeStream
 {
 public:
-    explicit NodeStream(YamlEvents &events);
+    // Reading ends early, as if the text ended, once stop is requested.
+    NodeStream(YamlEvents &events, std::stop_token stop);
 
     // The next event: the named node's while one is replayed, else the text's. Null when
     // the text ended or reading stopped.
@@ -61,6 +63,7 @@ private:
     void record(const Event &event);
 
     YamlEvents &m_events;
+    std::stop_token m_stopToken;
     AnchorRules m_anchors;
     ConstructionRules m_construction{m_anchors};
     Event m_event;

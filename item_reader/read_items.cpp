@@ -104,14 +104,16 @@ Reading Refused(const Refusal &refusal, Collected &collected)
 }
 
 // The text as UTF-8, and as given (to pick a substitute for its byte-order marks).
-Reading ReadUtf8(const QByteArray &utf8, const QString &text)
+Reading ReadUtf8(const QByteArray &utf8, const QString &text, std::stop_token stop)
 {
     TextScan scan = ScanText(utf8);
     const MarkSubstitute marks(utf8, scan.marks, scan.marks.empty() ? 0 : FreeSubstitute(text));
     YamlEvents events(marks.parsedText(), marks);
     const TabRule tabs(utf8, std::move(scan.tabs), marks);
-    NodeStream stream(events);
+    NodeStream stream(events, stop);
     Collected collected = CollectItems(stream, marks.active() ? marks.substitute() : 0);
+    if (stop.stop_requested())
+        return {};
 
     if (events.failed() && events.failure().problem == "found unknown directive name" && scan.refusedAt < 0) {
         // Unless a tab before the directive's line stops the reader first.
@@ -120,7 +122,7 @@ Reading ReadUtf8(const QByteArray &utf8, const QString &text)
         if (!tab || !(tab->place < line)) {
             auto after = AfterUnknownDirective(utf8, line.line, stream.sawNode());
             if (auto *commented = std::get_if<QByteArray>(&after))
-                return ReadUtf8(*commented, text);
+                return ReadUtf8(*commented, text, stop);
             return Refused(std::get<Refusal>(after), collected);
         }
     }
@@ -138,9 +140,9 @@ Reading ReadUtf8(const QByteArray &utf8, const QString &text)
 
 } // namespace
 
-Reading ReadItems(const QString &text)
+Reading ReadItems(const QString &text, std::stop_token stop)
 {
-    return ReadUtf8(text.toUtf8(), text);
+    return ReadUtf8(text.toUtf8(), text, std::move(stop));
 }
 
 } // namespace item_reader

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 #include <private/qtextdocument_p.h>
@@ -30,9 +31,10 @@ struct TextSnapshot::Pieces {
     QTextDocumentPrivate::FragmentIterator next;
 };
 
-TextSnapshot::TextSnapshot(QTextDocument *document, QObject *parent)
+TextSnapshot::TextSnapshot(QTextDocument *document, QObject *parent, QThreadPool *pool)
     : QObject(parent)
     , m_document(document)
+    , m_pool(pool ? pool : QThreadPool::globalInstance())
 {
     m_sliceTimer.setInterval(0);
     connect(&m_sliceTimer, &QTimer::timeout, this, &TextSnapshot::copySlice);
@@ -110,7 +112,7 @@ void TextSnapshot::copySlice()
     m_raw.truncate(m_copied - 1); // the last paragraph's end is no text
     m_copied = 0;
     m_convertingTicket = m_ticket;
-    m_conversion.setFuture(QtConcurrent::run(&TextSnapshot::fromRawText, std::exchange(m_raw, QString())));
+    m_conversion.setFuture(QtConcurrent::run(m_pool, &TextSnapshot::fromRawText, std::exchange(m_raw, QString())));
 }
 
 void TextSnapshot::converted()

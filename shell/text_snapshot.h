@@ -13,6 +13,7 @@
 #include <memory>
 
 class QTextDocument;
+class QThreadPool;
 
 namespace shell {
 
@@ -20,8 +21,9 @@ class TextSnapshot : public QObject
 {
     Q_OBJECT
 public:
-    // Copies from document, which must outlive the snapshot.
-    explicit TextSnapshot(QTextDocument *document, QObject *parent = nullptr);
+    // Copies from document, which must outlive the snapshot. The line breaks are turned on
+    // the given pool's threads (Qt's shared pool when none is given).
+    explicit TextSnapshot(QTextDocument *document, QObject *parent = nullptr, QThreadPool *pool = nullptr);
     ~TextSnapshot() override;
 
     // Starts copying the text as it stands now; a copy under way starts over. The first
@@ -53,6 +55,7 @@ private:
 
     struct Pieces; // where the copy stands in the document's pieces
     QTextDocument *m_document;
+    QThreadPool *m_pool;
     QTimer m_sliceTimer; // one slice of copying per pass of the event loop
     bool m_copying = false;
     std::unique_ptr<Pieces> m_pieces; // null before the first slice

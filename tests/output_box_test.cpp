@@ -27,6 +27,9 @@ private Q_SLOTS:
     void eachStepUndoesAndRedoesWhole();
     void typingAfterALineWithoutBreakIsItsOwnStep();
     void historyForgetsWhenItWouldKeepTooMuch();
+    void undoAndRedoRoundsKeepTheHistory();
+    void replacingABoxOverTheBoundKeepsItsStep_data();
+    void replacingABoxOverTheBoundKeepsItsStep();
     void appendScrollsTheEndIntoView();
     void setReplacesAndShowsTheBeginning();
     void clearEmptiesTheBox();
@@ -201,6 +204,57 @@ void OutputBoxTest::historyForgetsWhenItWouldKeepTooMuch()
     m_box->undo();
     QCOMPARE(boxText().size(), half.size()); // nothing older to go back to
     QVERIFY(!m_box->document()->isUndoAvailable());
+}
+
+// Undo and redo move a large paste between the box and the history: the history holds
+// one copy however often they are pressed, and keeps its older steps.
+void OutputBoxTest::undoAndRedoRoundsKeepTheHistory()
+{
+    UndoHistory *history = UndoHistory::of(m_box->document());
+    history->setBound(1000 * 1000);
+    SetOutput(m_box, u"first"_s);
+    const QString third = u"part "_s.repeated(history->bound() / 3 / 5 + 1);
+    AppendOutput(m_box, third);
+    for (int round = 0; round < 4; ++round) {
+        m_box->undo();
+        QCOMPARE(boxText(), u"first"_s);
+        m_box->redo();
+        QCOMPARE(boxText().size(), 5 + third.size());
+        QCoreApplication::sendPostedEvents(); // a forgetting of the history would run here
+    }
+    m_box->undo();
+    QCOMPARE(boxText(), u"first"_s);
+    m_box->undo();
+    QCOMPARE(boxText(), QString());
+}
+
+void OutputBoxTest::replacingABoxOverTheBoundKeepsItsStep_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("清空") << QString();
+    QTest::newRow("组合") << u"new text"_s;
+}
+
+// 清空 and 组合 of a box holding more than the bound forget the steps before, never their
+// own: one undo brings the box back.
+void OutputBoxTest::replacingABoxOverTheBoundKeepsItsStep()
+{
+    QFETCH(QString, replacement);
+    UndoHistory *history = UndoHistory::of(m_box->document());
+    history->setBound(1000 * 1000);
+    const QString large = u"more "_s.repeated(history->bound() / 5 + 1);
+    SetOutput(m_box, u"older"_s);
+    SetOutput(m_box, large);
+    if (replacement.isEmpty())
+        ClearOutput(m_box);
+    else
+        SetOutput(m_box, replacement);
+    QCoreApplication::sendPostedEvents(); // a forgetting of the history would run here
+    QCOMPARE(boxText(), replacement);
+    m_box->undo();
+    QCOMPARE(boxText().size(), large.size());
+    m_box->undo();
+    QCOMPARE(boxText().size(), large.size()); // the older steps are gone
 }
 
 void OutputBoxTest::appendScrollsTheEndIntoView()

@@ -234,9 +234,12 @@ void SkillWindowTest::blockedWindowsRefuseToClose()
     QPointer<skill_combiner::NoteWindow> note = openWith<skill_combiner::NoteWindow>(*skill, u"按钮1");
     QVERIFY(note);
 
+    // The close requests are delivered at once; the deletion a close asks for runs with
+    // the deferred deletes, so a window that closed is gone after runDeferredDeletes.
+    const auto runDeferredDeletes = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
     test::closeThroughWindowSystem(main);
     test::closeThroughWindowSystem(skill);
-    QTest::qWait(50); // a deferred delete would have run by now
+    runDeferredDeletes();
     QVERIFY(main && main->isVisible());
     QVERIFY(skill && skill->isVisible());
     QVERIFY(note && note->isVisible());
@@ -244,10 +247,11 @@ void SkillWindowTest::blockedWindowsRefuseToClose()
     test::closeThroughWindowSystem(note);
     QTRY_VERIFY(!note);
     test::closeThroughWindowSystem(main);
-    QTest::qWait(50);
+    runDeferredDeletes();
     QVERIFY(main && skill);
     test::closeThroughWindowSystem(skill);
-    QTRY_VERIFY(!skill);
+    runDeferredDeletes();
+    QVERIFY(!skill); // the same steps do close a window that is not blocked
     test::closeThroughWindowSystem(main);
     QTRY_VERIFY(!main);
 }

@@ -151,6 +151,9 @@ private Q_SLOTS:
     void nameGapAndLineRects();
     void everythingFits_data();
     void everythingFits();
+    void longLineIsCut_data();
+    void longLineIsCut();
+    void lineThatFitsIsWhole();
 };
 
 void TooltipTest::parse_data()
@@ -598,6 +601,52 @@ void TooltipTest::everythingFits()
     }
     for (int y = 2; y <= h - 3; ++y)
         QCOMPARE(image.pixel(1, y), image.pixel(w - 2, y));
+}
+
+void TooltipTest::longLineIsCut_data()
+{
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("characters"); // repeated to 100,000
+    QTest::newRow("plain") << u"&c"_s << u"Sword of ages "_s;
+    QTest::newRow("obfuscated") << u"&c&k"_s << u"Sword of ages "_s;
+    QTest::newRow("bold italic") << u"&c&l&o"_s << u"W"_s;
+    QTest::newRow("chinese, pairs") << u"&c"_s << u"剑😀"_s;
+    QTest::newRow("a code every character") << QString() << u"&cA&aB"_s;
+}
+
+// A name of 100,000 characters shows its start as a short one does, then an ellipsis, in
+// a tooltip of bounded width.
+void TooltipTest::longLineIsCut()
+{
+    QFETCH(QString, codes);
+    QFETCH(QString, characters);
+    QString line = codes;
+    while (line.size() < 100'000)
+        line += characters;
+    const QString start = codes + characters.repeated(4);
+
+    const QString shown = ShownText({line, kName, false}, TestFont());
+    QVERIFY(shown.endsWith(u'…'));
+    QVERIFY(shown.size() > PlainText(start).size());
+    QVERIFY(PlainText(line).startsWith(shown.chopped(1)));
+    QCOMPARE(ShownText({start, kName, false}, TestFont()), PlainText(start));
+
+    const QImage cut = Paint({{line, kName, false}}, 3);
+    QVERIFY2(cut.width() < 1700, qPrintable(QString::number(cut.width())));
+    // The start's pixels as the short line paints them, up to a glyph before its end.
+    const QImage whole = Paint({{start, kName, false}}, 3);
+    const QRect box = FirstLineRect(start);
+    const QRect compared(box.left(), box.top(), box.width() - 3 * TestFont().pixelSize(), box.height());
+    QCOMPARE(cut.copy(compared), whole.copy(compared));
+}
+
+// Lines that fit are shown whole, up to the widest a line is drawn.
+void TooltipTest::lineThatFitsIsWhole()
+{
+    QString line = u"&a"_s;
+    while (FirstLineRect(line + u"x"_s).width() < 1500)
+        line += u"x"_s;
+    QCOMPARE(ShownText({line, kName, false}, TestFont()), PlainText(line));
 }
 
 QTEST_MAIN(TooltipTest)

@@ -57,6 +57,8 @@ public:
     TextHistory::Verdict undoneTo(const QString &shown, bool redo);
 
     const TextHistory &output() const { return m_output; }
+    // The program's undo history of the output box reached its bound (TextHistory::forget).
+    void outputHistoryForgotten() { m_output.forget(); }
     // What the clipboard must hold: the last text pasted from elsewhere or copied.
     const QString &clipboard() const { return m_clipboard; }
 

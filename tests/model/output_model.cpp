@@ -49,8 +49,29 @@ void sortUnique(QList<qsizetype> &list)
 
 void TextHistory::programStep(qsizetype start, qsizetype end, const QString &inserted)
 {
-    if (end > start || !inserted.isEmpty())
+    if (end > start || !inserted.isEmpty()) {
+        const bool replacesAll = start == 0 && end == m_text.size();
         change({start, m_text.mid(start, end - start), inserted, true});
+        m_lastReplacedAll = replacesAll;
+    }
+}
+
+void TextHistory::forget()
+{
+    if (m_lastReplacedAll && positionOf(m_places.last()) == m_steps.size() && !m_steps.isEmpty()) {
+        Step last = m_steps.takeLast();
+        m_kept = last.removed.size();
+        m_steps = {std::move(last)};
+        m_places = {placeAt(1)};
+    } else {
+        m_kept = 0;
+        m_steps.clear();
+        m_places = {placeAt(0)};
+    }
+    m_aliases.clear();
+    m_redo.clear();
+    m_redoKnown = true;
+    m_lastReplacedAll = false;
 }
 
 void TextHistory::userEdit(qsizetype start, qsizetype end, const QString &inserted)
@@ -63,6 +84,7 @@ void TextHistory::userEdit(qsizetype start, qsizetype end, const QString &insert
 
 void TextHistory::reset(const QString &text)
 {
+    m_lastReplacedAll = false;
     m_text = text;
     m_steps.clear();
     m_places = {placeAt(0)};
@@ -82,6 +104,7 @@ void TextHistory::change(Step step)
     m_steps.resize(at);
     m_text.replace(step.at, step.removed.size(), step.inserted);
     m_kept += step.removed.size();
+    m_lastReplacedAll = false;
     m_steps.append(std::move(step));
     m_places = {placeAt(m_steps.size())};
     m_redo.clear();
@@ -196,7 +219,9 @@ QList<qsizetype> TextHistory::matching(const QList<qsizetype> &places, const QSt
 
 void TextHistory::take(const QString &shown, QList<qsizetype> places)
 {
-    m_kept += leaving(m_text, shown);
+    // What leaves the text is kept for redo; what comes back is no longer kept.
+    m_kept = std::max<qsizetype>(0, m_kept + leaving(m_text, shown) - leaving(shown, m_text));
+    m_lastReplacedAll = false;
     m_text = shown;
     for (qsizetype i = 0; i < places.size(); ++i) {
         for (qsizetype alias : m_aliases.value(positionOf(places[i]))) {

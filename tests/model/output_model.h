@@ -32,9 +32,13 @@ public:
     explicit TextHistory(bool breaksTakeSteps = false) : m_breaksTakeSteps(breaksTakeSteps) {}
 
     const QString &text() const { return m_text; }
-    // How many characters have left the text through changes, undo and redo: about what
-    // the history must keep to undo and redo them.
+    // About how many characters the history holds that are not in the text: what changes
+    // removed, and what undo and redo took out of the text and have not brought back.
     qsizetype kept() const { return m_kept; }
+    // The program's history reached its bound and forgot its steps: all of them, or all but
+    // the last when the last change was the program replacing the whole text (清空, 组合,
+    // a restore), which forgets the steps before it first and keeps its own.
+    void forget();
 
     // A change of the program's own: [start, end) replaced by inserted, as one undo step.
     // A change that changes nothing (an empty fragment) is no step at all.
@@ -92,6 +96,7 @@ private:
     QList<Undone> m_redo;
     bool m_redoKnown = true;
     qsizetype m_kept = 0;
+    bool m_lastReplacedAll = false; // the last change was the program's replacement of the text
 };
 
 } // namespace model

@@ -5,6 +5,7 @@
 #include "model/hands.h"
 #include "model/line_breaks.h"
 #include "shell/kept_work.h"
+#include "shell/undo_history.h"
 #include "wiring.h"
 
 #include <QAbstractButton>
@@ -67,12 +68,15 @@ QString difference(const QString &expected, const QString &shown)
 }
 
 
+qsizetype undoBound = shell::kMaxKeptCharacters;
+
 // The main window as the program's start-up (main.cpp) makes it: destroyed once closed,
 // and wired to the skill window.
 item_editor::MainWindow *startProgram()
 {
     auto *window = new item_editor::MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    shell::UndoHistory::of(window->outputBox()->document())->setBound(undoBound);
     WireWindows(window);
     window->show();
     return window;
@@ -109,6 +113,8 @@ private:
     void perform(const Action &a);
     void check(const Action &a);
     void checkProgramEnded();
+    void checkUndoBound();
+    void watchUndoHistory();
     bool checkUndo(const Action &a, const QString &shownInOutput);
     void checkControls(QWidget &window, Window which);
     void checkOffer();
@@ -122,6 +128,7 @@ private:
     RunResult m_result;
     QTemporaryDir m_saves; // the run's saved files, each save a new one
     QString m_savedTo;
+    int m_forgets = 0; // how often the output box's history forgot its steps since the last check
 };
 
 RunResult Driver::run()
@@ -138,6 +145,7 @@ RunResult Driver::run()
     // Every program starts from an empty clipboard, as the model does.
     QGuiApplication::clipboard()->clear();
     m_main = startProgram();
+    watchUndoHistory();
     settle();
     while (!m_result.failure.failed()) {
         const std::optional<Action> next = m_source.next(m_model);
@@ -157,6 +165,7 @@ RunResult Driver::run()
                 break;
             QGuiApplication::clipboard()->clear();
             m_main = startProgram();
+            watchUndoHistory();
         }
         settle();
         check(a);
@@ -318,6 +327,9 @@ void Driver::check(const Action &a)
     } else if (shown != m_model.output().text()) {
         return fail(FailureKind::OutputBox, {}, u"output box: "_s + difference(m_model.output().text(), shown));
     }
+    checkUndoBound();
+    if (m_result.failure.failed())
+        return;
 
     const bool copies = (a.verb == Verb::Click && a.window == Window::Main && a.control == u"按钮12")
         || (a.verb == Verb::Edit && (a.input == Input::Copy || a.input == Input::Cut));
@@ -463,6 +475,38 @@ void Driver::checkControls(QWidget &window, Window which)
 }
 
 } // namespace
+
+void Driver::watchUndoHistory()
+{
+    m_forgets = 0;
+    auto *history = shell::UndoHistory::of(m_main->outputBox()->document());
+    QObject::connect(history, &shell::UndoHistory::forgotten, history, [this] { ++m_forgets; });
+}
+
+// The output box's history forgets its steps only once it holds more than its bound: the
+// model's count, which Qt's may pass (it counts a change by the whole range it reports),
+// has come at least near it. The model then forgets as the history did.
+void Driver::checkUndoBound()
+{
+    if (!m_main)
+        return;
+    // A forgetting the last change asked for runs now, not during the next action.
+    QCoreApplication::sendPostedEvents(shell::UndoHistory::of(m_main->outputBox()->document()), QEvent::MetaCall);
+    if (std::exchange(m_forgets, 0) == 0)
+        return;
+    ++m_result.tally.historyForgotten;
+    const qsizetype kept = m_model.output().kept();
+    if (kept <= undoBound / 4)
+        return fail(FailureKind::Undo, u"main 编辑框1"_s,
+                    u"the undo history forgot its steps while it held about %1 characters, bound %2"_s.arg(kept).arg(
+                        undoBound));
+    m_model.outputHistoryForgotten();
+}
+
+void UseUndoBound(qsizetype characters)
+{
+    undoBound = characters;
+}
 
 RunResult RunRandomUser(ActionSource &source)
 {

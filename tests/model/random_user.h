@@ -47,6 +47,7 @@ struct Tally {
     qsizetype restores = 0;     // 按钮14 clicked
     qsizetype saves = 0;        // Ctrl+S, saved to a new file
     qsizetype largestOutput = 0;
+    qsizetype historyForgotten = 0; // the output box's undo history reached its bound
     qint64 slowestMs = 0;       // the slowest action, with the check after it
     QString slowest;
 };
@@ -91,5 +92,9 @@ struct RunResult {
 // takes its place), then destroys what is open. The run starts as a first start: every
 // file of kept work is removed first.
 RunResult RunRandomUser(ActionSource &source);
+
+// The bound of the output box's undo history in the programs the random user starts from
+// now on (shell::kMaxKeptCharacters unless set): a small one is reached in a short run.
+void UseUndoBound(qsizetype characters);
 
 } // namespace model

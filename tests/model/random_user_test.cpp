@@ -14,9 +14,11 @@
 #include "model/line_breaks.h"
 #include "model/random_user.h"
 #include "model/shrink.h"
+#include "shell/undo_history.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -469,30 +471,42 @@ void RandomUserTest::shrinkingCutsTextsBetweenCharacters()
     QCOMPARE(result.actions[0].text, shrunk);
 }
 
+// A small bound of the output box's undo history, reached again and again in a short run.
+constexpr qsizetype kSmallUndoBound = 4096;
+
 void RandomUserTest::windowsMatchTheModel_data()
 {
     QTest::addColumn<quint64>("seed");
-    for (quint64 seed : seeds())
-        QTest::addRow("seed %llu", seed) << seed;
+    QTest::addColumn<qsizetype>("undoBound");
+    const QList<quint64> list = seeds();
+    for (quint64 seed : list)
+        QTest::addRow("seed %llu", seed) << seed << shell::kMaxKeptCharacters;
+    // The first seeds again, their programs' history bounded small.
+    for (quint64 seed : list.mid(0, 2))
+        QTest::addRow("seed %llu, undo bound %lld", seed, qlonglong(kSmallUndoBound)) << seed << kSmallUndoBound;
 }
 
 void RandomUserTest::windowsMatchTheModel()
 {
     QFETCH(quint64, seed);
+    QFETCH(qsizetype, undoBound);
     const qsizetype actions = actionsPerSeed();
     MadeUpSource source(seed, actions);
     QElapsedTimer clock;
     clock.start();
+    UseUndoBound(undoBound);
+    const auto programBound = qScopeGuard([] { UseUndoBound(shell::kMaxKeptCharacters); });
     const RunResult run = RunRandomUser(source);
     const Tally &t = run.tally;
     qInfo("seed %llu: %lld actions in %.1f s; %lld windows opened, %lld close boxes of blocked windows, "
           "%lld program ends, %lld starts offering the kept text, %lld restores, %lld copies, %lld saves, "
-          "%lld huge pastes; the output box changed by %lld undo and %lld redo, fields by %lld; largest output "
+          "%lld huge pastes; the output box changed by %lld undo and %lld redo, fields by %lld; its history forgotten "
+          "%lld times; largest output "
           "%lld characters; slowest action %lld ms: %s",
           seed, qlonglong(run.performed.size()), clock.elapsed() / 1000.0, qlonglong(t.windowsOpened),
           qlonglong(t.blockedCloses), qlonglong(t.programsEnded), qlonglong(t.offered), qlonglong(t.restores),
           qlonglong(t.copies), qlonglong(t.saves), qlonglong(t.hugePastes), qlonglong(t.undone),
-          qlonglong(t.redone), qlonglong(t.fieldSteps), qlonglong(t.largestOutput), qlonglong(t.slowestMs),
+          qlonglong(t.redone), qlonglong(t.fieldSteps), qlonglong(t.historyForgotten), qlonglong(t.largestOutput), qlonglong(t.slowestMs),
           qPrintable(t.slowest));
     if (!run.failure.failed())
         return;
