@@ -1,0 +1,200 @@
+#include "item_reader/construction.h"
+
+#include "item_reader/yaml_stop.h"
+
+#include <algorithm>
+
+namespace item_reader {
+
+namespace {
+
+[[noreturn]] void Stop(StopKind kind, const Node *node, const QString &name = {})
+{
+    throw YamlStop{kind, node->start, 0, name, false};
+}
+
+} // namespace
+
+void Construction::tick()
+{
+    if ((++m_steps & 1023) == 0 && m_stop.stop_requested())
+        throw ReadingCancelled{};
+}
+
+void Construction::build(Node *node)
+{
+    tick();
+    if (node->built == Node::Built::Yes)
+        return;
+    if (node->built == Node::Built::Building) {
+        // A list or mapping that holds itself is built in two steps; anything else cannot be.
+        if (node->recursive && node->kind != Node::Kind::Scalar)
+            return;
+        Stop(StopKind::RecursiveNode, node);
+    }
+    node->built = Node::Built::Building;
+    const NodeType type = node->type;
+    if (type == NodeType::Unknown || type == NodeType::Merge)
+        Stop(StopKind::UnknownTag, node, type == NodeType::Merge ? u"!!merge"_qs : m_unknownTag(node));
+    if (node->kind == Node::Kind::Scalar) {
+        if (!IsScalarType(type))
+            Stop(StopKind::KindMismatch, node);
+        if (!Buildable(type, node->value))
+            throw YamlStop{StopKind::BadValue, node->start, 0, node->value, false, type};
+    } else if (IsScalarType(type)) {
+        Stop(StopKind::KindMismatch, node);
+    } else if (type == NodeType::Omap || type == NodeType::Pairs) {
+        if (node->kind != Node::Kind::Sequence)
+            Stop(StopKind::KindMismatch, node);
+        for (Node *entry : node->children) {
+            if (entry->kind != Node::Kind::Mapping || entry->pairCount() != 1)
+                Stop(StopKind::KindMismatch, entry);
+            build(entry->key(0));
+            build(entry->valueAt(0));
+        }
+    } else if (node->kind == Node::Kind::Sequence) {
+        if (type != NodeType::Seq)
+            Stop(StopKind::KindMismatch, node);
+        for (Node *entry : node->children)
+            build(entry);
+    } else {
+        if (type != NodeType::Map && type != NodeType::Set)
+            Stop(StopKind::KindMismatch, node);
+        flatten(node);
+        for (qsizetype i = 0; i < node->pairCount(); ++i) {
+            build(node->key(i));
+            if (type == NodeType::Map)
+                build(node->valueAt(i));
+        }
+    }
+    node->built = Node::Built::Yes;
+}
+
+void Construction::flatten(Node *mapping)
+{
+    dropRepeatedKeys(mapping);
+    if (!mapping->merged)
+        return;
+    QHash<QString, qsizetype> index;
+    std::vector<Node *> pairs, unmatched;
+    merge(mapping, true, index, pairs, unmatched);
+    // Keys equal to no other are kept in place among the rest.
+    mapping->children = std::move(pairs);
+}
+
+void Construction::dropRepeatedKeys(Node *mapping)
+{
+    QHash<QString, qsizetype> last;
+    std::vector<bool> drop(size_t(mapping->pairCount()), false);
+    bool any = false;
+    for (qsizetype i = 0; i < mapping->pairCount(); ++i) {
+        Node *key = mapping->key(i);
+        if (key->type == NodeType::Merge)
+            continue;
+        build(key);
+        const std::optional<QString> form = keyForm(key);
+        if (!form || *form == u"n")
+            continue; // a null key is not looked at here
+        const auto it = last.find(*form);
+        if (it == last.end()) {
+            last.insert(*form, i);
+        } else {
+            drop[size_t(*it)] = true;
+            *it = i;
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    std::vector<Node *> kept;
+    kept.reserve(mapping->children.size());
+    for (qsizetype i = 0; i < mapping->pairCount(); ++i) {
+        if (drop[size_t(i)])
+            continue;
+        kept.push_back(mapping->key(i));
+        kept.push_back(mapping->valueAt(i));
+    }
+    mapping->children = std::move(kept);
+}
+
+// The merge as the server does it: each "<<" pair is taken out of the mapping it sits in
+// (so a mapping merged again later brings only its own keys), the mappings it names are
+// merged in order, the first to bring a key keeping it, and the mapping's own keys win.
+void Construction::merge(Node *mapping, bool preferred, QHash<QString, qsizetype> &index, std::vector<Node *> &pairs,
+                         std::vector<Node *> &unmatched)
+{
+    if (std::find(m_merging.begin(), m_merging.end(), mapping) != m_merging.end())
+        Stop(StopKind::RecursiveNode, mapping);
+    m_merging.push_back(mapping);
+    std::vector<Node *> &children = mapping->children;
+    for (size_t i = 0; i < children.size();) {
+        tick();
+        Node *key = children[i];
+        Node *value = children[i + 1];
+        if (key->type == NodeType::Merge) {
+            children.erase(children.begin() + qsizetype(i), children.begin() + qsizetype(i) + 2);
+            if (value->kind == Node::Kind::Mapping) {
+                merge(value, false, index, pairs, unmatched);
+            } else if (value->kind == Node::Kind::Sequence) {
+                for (Node *entry : value->children) {
+                    if (entry->kind != Node::Kind::Mapping)
+                        Stop(StopKind::BadMerge, entry);
+                    merge(entry, false, index, pairs, unmatched);
+                }
+            } else {
+                Stop(StopKind::BadMerge, value);
+            }
+            continue;
+        }
+        build(key);
+        const std::optional<QString> form = keyForm(key);
+        if (!form) {
+            pairs.push_back(key);
+            pairs.push_back(value);
+        } else if (const auto found = index.constFind(*form); found == index.cend()) {
+            index.insert(*form, qsizetype(pairs.size()));
+            pairs.push_back(key);
+            pairs.push_back(value);
+        } else if (preferred) {
+            pairs[size_t(*found)] = key;
+            pairs[size_t(*found) + 1] = value;
+        }
+        i += 2;
+    }
+    m_merging.pop_back();
+}
+
+std::optional<QString> Construction::keyForm(Node *key)
+{
+    if (const auto found = m_forms.constFind(key); found != m_forms.cend())
+        return *found;
+    std::optional<QString> form;
+    if (key->kind == Node::Kind::Scalar) {
+        form = KeyForm(key->type, key->value);
+    } else {
+        // A list or mapping as a key: equal to another with equal contents. Very large ones
+        // are taken as equal to no other.
+        QString text = key->kind == Node::Kind::Sequence ? u"["_qs : u"{"_qs;
+        QStringList entries;
+        for (Node *child : key->children) {
+            const auto childForm = child == key ? std::nullopt : keyForm(child);
+            if (!childForm || text.size() > 100000) {
+                m_forms.insert(key, std::nullopt);
+                return std::nullopt;
+            }
+            entries.append(*childForm);
+        }
+        if (key->kind == Node::Kind::Mapping) {
+            QStringList pairs;
+            for (qsizetype i = 0; i + 1 < entries.size(); i += 2)
+                pairs.append(entries[i] + QChar(0x1e) + entries[i + 1]);
+            pairs.sort();
+            entries = pairs;
+        }
+        form = text + entries.join(u'\x1f');
+    }
+    m_forms.insert(key, form);
+    return form;
+}
+
+} // namespace item_reader
