@@ -210,9 +210,15 @@ public final class ServerReader {
         StringBuilder out = new StringBuilder(text.length() + 2).append('"');
         for (int i = 0; i < text.length(); ++i) {
             char c = text.charAt(i);
+            boolean pair = Character.isHighSurrogate(c) && i + 1 < text.length()
+                    && Character.isLowSurrogate(text.charAt(i + 1));
             if (c == '"' || c == '\\')
                 out.append('\\').append(c);
-            else if (c < 0x20 || c == 0x7f || Character.isSurrogate(c) || c == 0x2028 || c == 0x2029)
+            else if (pair)
+                out.append(c).append(text.charAt(++i));
+            else if (Character.isSurrogate(c)) // half a pair ("\ud800" in double quotes): not JSON
+                out.append("\\ufffd");
+            else if (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029)
                 out.append(String.format("\\u%04x", (int) c));
             else
                 out.append(c);

@@ -38,6 +38,17 @@ QString KindOf(const QString &problem)
     return kind.isEmpty() ? u"no problem text"_s : kind;
 }
 
+// The reader's message up to its first stop, without the quoted text it names.
+QString ReaderKindOf(const QString &message)
+{
+    static const QRegularExpression quoted(u"「[^」]*」|'[^']*'|[0-9]+"_s);
+    static const QRegularExpression stop(u"[：，。:]"_s);
+    QString kind = message;
+    kind.replace(quoted, u"…"_s);
+    const qsizetype end = kind.indexOf(stop);
+    return end < 0 ? kind : kind.left(end);
+}
+
 QString Quoted(const std::optional<QString> &text)
 {
     return text ? u"'"_s + Escaped(*text) + u"'"_s : u"none"_s;
@@ -109,22 +120,23 @@ std::optional<QString> Disagreement(const Verdict &reader, const Verdict &server
     const QString problem = KindOf(server.problem);
     if (server.outcome == Outcome::NotMapping) {
         if (reader.outcome == Outcome::Refuses)
-            return u"reader refuses, server: top level is not a mapping"_s;
+            return u"reader refuses, server: top level is not a mapping: "_s + ReaderKindOf(reader.message);
         if (!reader.items.isEmpty() || reader.count != 0)
             return u"server: top level is not a mapping, reader finds items"_s;
         return std::nullopt;
     }
     if (reader.outcome == Outcome::Refuses && server.outcome == Outcome::Loads)
-        return u"reader refuses, server loads"_s;
+        return u"reader refuses, server loads: "_s + ReaderKindOf(reader.message);
     if (reader.outcome == Outcome::Loads && server.outcome == Outcome::Refuses)
         return u"reader loads, server refuses: "_s + problem;
     if (server.outcome == Outcome::Refuses) {
         if (server.line == 0)
             return std::nullopt;
+        const QString both = u"server: "_s + problem + u"; reader: "_s + ReaderKindOf(reader.message);
         if (reader.line != server.line)
-            return u"problem on another line: "_s + problem;
+            return u"problem on another line; "_s + both;
         if (std::abs(reader.column - server.column) > 2)
-            return u"problem's column off by more than 2: "_s + problem;
+            return u"problem's column off by more than 2; "_s + both;
         return std::nullopt;
     }
     if (reader.count != server.count)
@@ -158,8 +170,11 @@ QString Describe(const Verdict &verdict)
         break;
     }
     QString text = u"loads, %1 item(s)"_s.arg(verdict.count);
-    if (!verdict.keys.isEmpty())
-        text += u", keys ["_s + Escaped(verdict.keys.join(u", "_s)) + u"]"_s;
+    QStringList keys;
+    for (const QString &key : verdict.keys)
+        keys.append(u"'"_s + Escaped(key) + u"'"_s);
+    if (!keys.isEmpty())
+        text += u", keys ["_s + keys.join(u", "_s) + u"]"_s;
     for (const ItemFields &item : verdict.items) {
         QStringList enchantments;
         for (const auto &[name, level] : item.enchantments)
