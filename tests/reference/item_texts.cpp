@@ -47,6 +47,12 @@ QString PickText(model::Random &random, const Table &table)
     return QString::fromUtf16(Pick(random, table));
 }
 
+// A place to insert at that does not split a surrogate pair.
+qsizetype Between(const QString &line, qsizetype at)
+{
+    return at > 0 && at < line.size() && line[at].isLowSurrogate() ? at - 1 : at;
+}
+
 // The lines' indentation: a run of spaces at the start.
 qsizetype Indent(const QString &line)
 {
@@ -172,12 +178,12 @@ void ItemTexts::slip(QStringList &lines)
         lines.append(QString());
     const qsizetype at = m_random.below(quint32(lines.size()));
     QString &line = lines[at];
-    const qsizetype anywhere = m_random.below(quint32(line.size() + 1));
+    const qsizetype anywhere = Between(line, m_random.below(quint32(line.size() + 1)));
     switch (m_random.below(17)) {
     case 0: { // an apostrophe inside '...'
         const qsizetype open = line.indexOf(u'\'');
         if (open >= 0)
-            line.insert(open + 1 + m_random.below(quint32(line.size() - open)), u'\'');
+            line.insert(Between(line, open + 1 + m_random.below(quint32(line.size() - open))), u'\'');
         else
             line.insert(anywhere, u'\'');
         break;
@@ -322,7 +328,7 @@ void ItemTexts::slip(QStringList &lines)
         QString rest = line.mid(value);
         if (rest.startsWith(u'\'') && rest.endsWith(u'\'') && rest.size() >= 2)
             rest = rest.mid(1, rest.size() - 2);
-        rest.insert(m_random.below(quint32(rest.size() + 1)), PickText(m_random, kEscapes));
+        rest.insert(Between(rest, m_random.below(quint32(rest.size() + 1))), PickText(m_random, kEscapes));
         line = line.left(value) + u"\""_s + rest + u"\""_s;
         break;
     }

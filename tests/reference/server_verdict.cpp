@@ -31,10 +31,12 @@ std::pair<QString, QString> Split(const QString &text)
 QString KindOf(const QString &problem)
 {
     static const QRegularExpression quoted(u"'[^']*'|\"[^\"]*\"|[0-9]+"_s);
-    static const QRegularExpression aliasName(u"(alias|anchor) \\S+"_s);
+    static const QRegularExpression named(u"(alias|anchor|tag|but found:) \\S+"_s);
+    static const QRegularExpression character(u"\\S\\(…\\)"_s);
     QString kind = problem;
     kind.replace(quoted, u"…"_s);
-    kind.replace(aliasName, u"\\1 …"_s);
+    kind.replace(named, u"\\1 …"_s);
+    kind.replace(character, u"…"_s);
     return kind.isEmpty() ? u"no problem text"_s : kind;
 }
 
