@@ -50,12 +50,13 @@ Node *Composer::emptyScalar(Place at)
 void Composer::processDirectives()
 {
     m_tagHandles.clear();
+    bool sawYamlDirective = false;
     while (check(TokenKind::Directive)) {
         const Token token = take();
         if (token.handle == u"YAML") {
-            if (m_sawYamlDirective)
+            if (sawYamlDirective)
                 throw YamlStop{StopKind::DuplicateDirective, token.start, 0, u"%YAML"_qs, false};
-            m_sawYamlDirective = true;
+            sawYamlDirective = true;
             if (token.major != 1)
                 throw YamlStop{StopKind::BadYamlVersion, token.start, 0, token.directiveValue, false};
         } else if (token.handle == u"TAG") {
@@ -82,6 +83,8 @@ Node *Composer::compose()
         if (check(TokenKind::StreamEnd))
             return nullptr;
         processDirectives();
+        if (check(TokenKind::StreamEnd)) // directives alone make no document
+            return nullptr;
         if (!check(TokenKind::DocumentStart))
             stopAtNext(StopKind::NoDocumentStart);
         take();
@@ -97,10 +100,14 @@ Node *Composer::compose()
     while (check(TokenKind::DocumentEnd))
         take();
     if (!check(TokenKind::StreamEnd)) {
+        // The second document starts where its directives do.
+        const Place second = m_scanner.peek().start;
         processDirectives();
+        if (check(TokenKind::StreamEnd))
+            return m_root;
         if (!check(TokenKind::DocumentStart))
             stopAtNext(StopKind::NoDocumentStart);
-        throw YamlStop{StopKind::SecondDocument, m_scanner.peek().start, 0, {}, false};
+        throw YamlStop{StopKind::SecondDocument, second, 0, {}, false};
     }
     return m_root;
 }
@@ -269,6 +276,9 @@ void Composer::blockMapping(Node *mapping, int depth)
                 value = !check(TokenKind::Key) && !check(TokenKind::Value) && !check(TokenKind::BlockEnd)
                     ? node(true, true, depth + 1)
                     : emptyScalar(valueToken.end);
+            } else if (check(TokenKind::Scalar)) {
+                // A text right after a key, with no ": " between them, is taken as its value.
+                value = node(true, true, depth + 1);
             } else {
                 value = emptyScalar(m_scanner.peek().start);
             }

@@ -55,7 +55,6 @@ private:
     QHash<QString, Node *> m_anchors;
     QHash<const Node *, QString> m_unknownTags;
     QHash<QString, QString> m_tagHandles;
-    bool m_sawYamlDirective = false;
     Token m_lastTaken;
     Node *m_root = nullptr;
     std::vector<TopEntry> m_top;

@@ -123,8 +123,13 @@ void Construction::dropRepeatedKeys(Node *mapping)
 void Construction::merge(Node *mapping, bool preferred, QHash<QString, qsizetype> &index, std::vector<Node *> &pairs,
                          std::vector<Node *> &unmatched)
 {
-    if (std::find(m_merging.begin(), m_merging.end(), mapping) != m_merging.end())
-        Stop(StopKind::RecursiveNode, mapping);
+    if (std::find(m_merging.begin(), m_merging.end(), mapping) != m_merging.end()) {
+        // Merged into itself: what is left of it comes in again, unless it still holds a
+        // merge, which the server cannot take out while it walks the same mapping.
+        for (qsizetype i = 0; i < mapping->pairCount(); ++i)
+            if (mapping->key(i)->type == NodeType::Merge)
+                Stop(StopKind::RecursiveNode, mapping);
+    }
     m_merging.push_back(mapping);
     std::vector<Node *> &children = mapping->children;
     for (size_t i = 0; i < children.size();) {

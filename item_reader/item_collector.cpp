@@ -1,5 +1,7 @@
 #include "item_reader/item_collector.h"
 
+#include "item_reader/yaml_stop.h"
+
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -174,13 +176,11 @@ Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, C
         return collected;
     if (root)
         collected.rootLine = LineOf(root->start);
-    if (!root) {
-        // Reading stopped inside the top-level mapping.
-    } else if (root->kind == Node::Kind::Sequence) {
+    if (root && root->kind == Node::Kind::Sequence) {
         collected.root = Collected::Root::List;
         return collected;
     }
-    if (root->kind == Node::Kind::Scalar) {
+    if (root && root->kind == Node::Kind::Scalar) {
         if (!IsNull(root))
             collected.root = Collected::Root::Text;
         return collected;
@@ -199,6 +199,14 @@ Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, C
         }
         if (top.value && top.value->kind == Node::Kind::Mapping) {
             entry.notes.isMapping = true;
+            if (root && top.value->built == Node::Built::No) {
+                // An item the server drops for a later one of the same name is never built;
+                // its merges are flattened here to show what it says, its faults not counting.
+                try {
+                    construction.build(top.value);
+                } catch (const YamlStop &) {
+                }
+            }
             Collector(entry).readFields(top.value);
             entry.item.unbreakable = entry.notes.unbreakable && entry.notes.unbreakable->isTrue;
         }

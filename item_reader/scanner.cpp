@@ -798,7 +798,7 @@ QString Scanner::scanFlowScalarNonSpaces(bool doubleQuoted, Place start)
             m_reader.forward();
             c = m_reader.peek();
             static const std::pair<char32_t, char16_t> replacements[] = {
-                {'0', 0},      {'a', 7},       {'b', 8},       {'t', 9},    {'\t', 9},      {'n', 10},
+                {'0', 0},      {'a', 7},       {'b', 8},       {'t', 9},    {'n', 10},
                 {'v', 11},     {'f', 12},      {'r', 13},      {'e', 0x1B}, {' ', 0x20},    {'"', '"'},
                 {'\\', '\\'},  {'N', 0x85},    {'_', 0xA0},    {'L', 0x2028}, {'P', 0x2029},
             };
@@ -827,7 +827,8 @@ QString Scanner::scanFlowScalarNonSpaces(bool doubleQuoted, Place start)
                 const qulonglong code = hex.toULongLong(&ok, 16);
                 if (hex.isEmpty() || code > 0x10FFFF)
                     stop(StopKind::BadHexEscape, m_reader.place(), 0, hex);
-                AppendCode(chunks, char32_t(code));
+                // Half a surrogate pair is no character: it is kept as U+FFFD.
+                AppendCode(chunks, code >= 0xD800 && code < 0xE000 ? char32_t(0xFFFD) : char32_t(code));
                 m_reader.forward(digits);
             } else if (!scanLineBreak().isEmpty()) {
                 chunks += scanFlowScalarBreaks(start);

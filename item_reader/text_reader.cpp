@@ -79,7 +79,8 @@ void TextReader::forward(qsizetype count)
         if (m_index >= qsizetype(m_text.size()))
             return;
         ++m_index;
-        if (IsLineBreak(c) || (c == '\r' && peek() != '\n')) {
+        // A carriage return breaks the line unless a line feed follows, or nothing does.
+        if (IsLineBreak(c) || (c == '\r' && m_index < qsizetype(m_text.size()) && peek() != '\n')) {
             ++m_line;
             m_column = 0;
         } else if (c != 0xFEFF) {
