@@ -14,16 +14,19 @@ Composer::Composer(const QString &text, std::stop_token stop) : m_scanner(text, 
 
 Token Composer::take()
 {
-    m_lastTaken = m_scanner.take();
-    return m_lastTaken;
+    Token token = m_scanner.take();
+    m_lastWasSingleQuoted = token.kind == TokenKind::Scalar && token.style == ScalarStyle::SingleQuoted;
+    m_lastEnd = token.end;
+    return token;
 }
 
 void Composer::stopAtNext(StopKind kind)
 {
     const Token &next = m_scanner.peek();
     YamlStop stop{kind, next.start, 0, {}, false};
-    stop.afterSingleQuoted = m_lastTaken.kind == TokenKind::Scalar && m_lastTaken.style == ScalarStyle::SingleQuoted
-        && m_lastTaken.end == next.start;
+    stop.afterSingleQuoted = m_lastWasSingleQuoted && m_lastEnd == next.start;
+    if (next.kind == TokenKind::Anchor)
+        stop.character = '&';
     throw stop;
 }
 
@@ -34,9 +37,14 @@ void Composer::noteContent(qint64 line)
 
 Node *Composer::make(Node::Kind kind, Place start)
 {
-    Node &node = m_nodes.emplace_back();
+    // Nodes live in blocks that never move, so that pointers to them stay good.
+    if (m_nodes.empty() || m_usedInLast == kNodesPerBlock) {
+        m_nodes.push_back(std::make_unique<Node[]>(kNodesPerBlock));
+        m_usedInLast = 0;
+    }
+    Node &node = m_nodes.back()[m_usedInLast++];
     node.kind = kind;
-    node.start = node.end = start;
+    node.place = {qint32(start.line), qint32(start.column)};
     return &node;
 }
 
@@ -194,20 +202,21 @@ Node *Composer::node(bool block, bool indentless, int depth)
     Node *result = nullptr;
     if (shape == Shape::Scalar || shape == Shape::Empty) {
         result = make(Node::Kind::Scalar, *start);
+        Place end = *start;
         if (shape == Shape::Scalar) {
             const Token token = take();
             result->value = token.value;
             result->style = token.style;
-            result->end = token.end;
+            end = token.end;
         }
         const bool plainImplicit = (result->style == ScalarStyle::Plain && !hasTag) || (hasTag && tag == u"!");
         if (nonSpecific)
             result->type = plainImplicit ? ResolvePlain(result->value) : NodeType::Str;
         if (!result->value.isEmpty() || result->style != ScalarStyle::Plain)
-            noteContent(result->end.column == 0 && result->end.line > result->start.line ? result->end.line - 1
-                                                                                         : result->end.line);
+            // A block text ends at the start of the line after it.
+            noteContent(end.column == 0 && end.line > start->line ? end.line - 1 : end.line);
         else if (hasAnchor || hasTag)
-            noteContent(result->start.line);
+            noteContent(start->line);
     } else {
         const bool mapping = shape == Shape::FlowMapping || shape == Shape::BlockMapping;
         result = make(mapping ? Node::Kind::Mapping : Node::Kind::Sequence, *start);
@@ -226,6 +235,8 @@ Node *Composer::node(bool block, bool indentless, int depth)
         m_anchors.insert(anchor, result);
     }
     result->built = Node::Built::Building; // being composed
+    // A collection's children gather on a shared stack and move to it in one piece.
+    const size_t firstChild = m_scratch.size();
     switch (shape) {
     case Shape::Indentless:
         indentlessSequence(result, depth);
@@ -245,14 +256,19 @@ Node *Composer::node(bool block, bool indentless, int depth)
     default:
         break;
     }
+    if (m_scratch.size() > firstChild) {
+        result->children.assign(m_scratch.begin() + qsizetype(firstChild), m_scratch.end());
+        m_scratch.resize(firstChild);
+    }
     result->built = Node::Built::No;
     return result;
 }
 
 void Composer::addPair(Node *mapping, Node *key, Node *value)
 {
-    mapping->children.push_back(key);
-    mapping->children.push_back(value);
+    Q_UNUSED(mapping);
+    m_scratch.push_back(key);
+    m_scratch.push_back(value);
 }
 
 void Composer::blockMapping(Node *mapping, int depth)
@@ -291,7 +307,7 @@ void Composer::blockMapping(Node *mapping, int depth)
         }
         if (!check(TokenKind::BlockEnd))
             stopAtNext(StopKind::MappingNotEnded);
-        mapping->end = take().end;
+        take();
         return;
     }
 }
@@ -302,14 +318,14 @@ void Composer::blockSequence(Node *sequence, int depth)
     while (true) {
         if (check(TokenKind::BlockEntry)) {
             const Token entry = take();
-            sequence->children.push_back(!check(TokenKind::BlockEntry) && !check(TokenKind::BlockEnd)
+            m_scratch.push_back(!check(TokenKind::BlockEntry) && !check(TokenKind::BlockEnd)
                                              ? node(true, false, depth + 1)
                                              : emptyScalar(entry.end));
             continue;
         }
         if (!check(TokenKind::BlockEnd))
             stopAtNext(StopKind::SequenceNotEnded);
-        sequence->end = take().end;
+        take();
         return;
     }
 }
@@ -318,12 +334,11 @@ void Composer::indentlessSequence(Node *sequence, int depth)
 {
     while (check(TokenKind::BlockEntry)) {
         const Token entry = take();
-        sequence->children.push_back(!check(TokenKind::BlockEntry) && !check(TokenKind::Key)
+        m_scratch.push_back(!check(TokenKind::BlockEntry) && !check(TokenKind::Key)
                                              && !check(TokenKind::Value) && !check(TokenKind::BlockEnd)
                                          ? node(true, false, depth + 1)
                                          : emptyScalar(entry.end));
     }
-    sequence->end = m_scanner.peek().start;
 }
 
 void Composer::flowSequence(Node *sequence, int depth)
@@ -345,7 +360,7 @@ void Composer::flowSequence(Node *sequence, int depth)
                     throw YamlStop{StopKind::TooDeep, m_scanner.peek().start, 0, {}, false};
                 Node *pair = make(Node::Kind::Mapping, m_scanner.peek().start);
                 pair->type = NodeType::Map;
-                noteContent(pair->start.line);
+                noteContent(pair->place.line);
                 const Token keyToken = take();
                 Node *key = !check(TokenKind::Value) && !check(TokenKind::FlowEntry) && !check(TokenKind::FlowSequenceEnd)
                     ? node(false, false, depth + 2)
@@ -362,18 +377,18 @@ void Composer::flowSequence(Node *sequence, int depth)
                     value = emptyScalar(m_scanner.peek().start);
                 }
                 addPair(pair, key, value);
-                pair->end = m_scanner.peek().start;
-                noteContent(pair->end.line);
-                sequence->children.push_back(pair);
+                pair->children.assign(m_scratch.end() - 2, m_scratch.end());
+                m_scratch.resize(m_scratch.size() - 2);
+                noteContent(m_scanner.peek().start.line);
+                m_scratch.push_back(pair);
                 continue;
             }
             if (!check(TokenKind::FlowSequenceEnd)) {
-                sequence->children.push_back(node(false, false, depth + 1));
+                m_scratch.push_back(node(false, false, depth + 1));
                 continue;
             }
         }
-        sequence->end = take().end;
-        noteContent(sequence->end.line);
+        noteContent(take().end.line);
         return;
     }
 }
@@ -430,8 +445,7 @@ void Composer::flowMapping(Node *mapping, int depth)
                 continue;
             }
         }
-        mapping->end = take().end;
-        noteContent(mapping->end.line);
+        noteContent(take().end.line);
         return;
     }
 }

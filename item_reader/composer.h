@@ -8,7 +8,7 @@
 #include "item_reader/scanner.h"
 
 #include <QHash>
-#include <deque>
+#include <memory>
 #include <stop_token>
 
 namespace item_reader {
@@ -51,13 +51,17 @@ private:
 
     Scanner m_scanner;
     std::stop_token m_stop;
-    std::deque<Node> m_nodes;
+    static constexpr qsizetype kNodesPerBlock = 1024;
+    std::vector<std::unique_ptr<Node[]>> m_nodes;
+    qsizetype m_usedInLast = 0;
     QHash<QString, Node *> m_anchors;
     QHash<const Node *, QString> m_unknownTags;
     QHash<QString, QString> m_tagHandles;
-    Token m_lastTaken;
+    bool m_lastWasSingleQuoted = false; // the last token taken is a single-quoted text
+    Place m_lastEnd;                    // where it ends
     Node *m_root = nullptr;
     std::vector<TopEntry> m_top;
+    std::vector<Node *> m_scratch; // the children of the collections being read
     qint64 m_lastContentLine = -1;
 };
 

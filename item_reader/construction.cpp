@@ -2,6 +2,7 @@
 
 #include "item_reader/yaml_stop.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace item_reader {
@@ -10,7 +11,7 @@ namespace {
 
 [[noreturn]] void Stop(StopKind kind, const Node *node, const QString &name = {})
 {
-    throw YamlStop{kind, node->start, 0, name, false};
+    throw YamlStop{kind, node->start(), 0, name, false};
 }
 
 } // namespace
@@ -40,7 +41,7 @@ void Construction::build(Node *node)
         if (!IsScalarType(type))
             Stop(StopKind::KindMismatch, node);
         if (!Buildable(type, node->value))
-            throw YamlStop{StopKind::BadValue, node->start, 0, node->value, false, type};
+            throw YamlStop{StopKind::BadValue, node->start(), 0, node->value, false, type};
     } else if (IsScalarType(type)) {
         Stop(StopKind::KindMismatch, node);
     } else if (type == NodeType::Omap || type == NodeType::Pairs) {
@@ -84,32 +85,45 @@ void Construction::flatten(Node *mapping)
 
 void Construction::dropRepeatedKeys(Node *mapping)
 {
-    QHash<QString, qsizetype> last;
-    std::vector<bool> drop(size_t(mapping->pairCount()), false);
-    bool any = false;
-    for (qsizetype i = 0; i < mapping->pairCount(); ++i) {
+    const qsizetype count = mapping->pairCount();
+    QVarLengthArray<std::optional<QString>, 16> forms(count);
+    for (qsizetype i = 0; i < count; ++i) {
         Node *key = mapping->key(i);
         if (key->type == NodeType::Merge)
             continue;
         build(key);
-        const std::optional<QString> form = keyForm(key);
-        if (!form || *form == u"n")
-            continue; // a null key is not looked at here
-        const auto it = last.find(*form);
-        if (it == last.end()) {
-            last.insert(*form, i);
-        } else {
-            drop[size_t(*it)] = true;
-            *it = i;
-            any = true;
+        forms[i] = keyForm(key);
+        if (forms[i] && *forms[i] == NullKeyForm())
+            forms[i].reset(); // a null key is not looked at here
+    }
+    // An earlier pair whose key comes again is dropped.
+    QVarLengthArray<bool, 16> drop(count, false);
+    bool any = false;
+    if (count <= 16) {
+        for (qsizetype i = 0; i < count; ++i)
+            for (qsizetype j = i + 1; j < count && forms[i] && !drop[i]; ++j)
+                if (forms[j] && *forms[j] == *forms[i])
+                    drop[i] = any = true;
+    } else {
+        QHash<QString, qsizetype> last;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!forms[i])
+                continue;
+            const auto it = last.find(*forms[i]);
+            if (it == last.end()) {
+                last.insert(*forms[i], i);
+            } else {
+                drop[*it] = any = true;
+                *it = i;
+            }
         }
     }
     if (!any)
         return;
     std::vector<Node *> kept;
     kept.reserve(mapping->children.size());
-    for (qsizetype i = 0; i < mapping->pairCount(); ++i) {
-        if (drop[size_t(i)])
+    for (qsizetype i = 0; i < count; ++i) {
+        if (drop[i])
             continue;
         kept.push_back(mapping->key(i));
         kept.push_back(mapping->valueAt(i));
@@ -171,15 +185,15 @@ void Construction::merge(Node *mapping, bool preferred, QHash<QString, qsizetype
 
 std::optional<QString> Construction::keyForm(Node *key)
 {
+    if (key->kind == Node::Kind::Scalar)
+        return KeyForm(key->type, key->value);
     if (const auto found = m_forms.constFind(key); found != m_forms.cend())
         return *found;
     std::optional<QString> form;
-    if (key->kind == Node::Kind::Scalar) {
-        form = KeyForm(key->type, key->value);
-    } else {
+    {
         // A list or mapping as a key: equal to another with equal contents. Very large ones
         // are taken as equal to no other.
-        QString text = key->kind == Node::Kind::Sequence ? u"["_qs : u"{"_qs;
+        QString text = QChar(0xFFFF) + (key->kind == Node::Kind::Sequence ? u"["_qs : u"{"_qs);
         QStringList entries;
         for (Node *child : key->children) {
             const auto childForm = child == key ? std::nullopt : keyForm(child);

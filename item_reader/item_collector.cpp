@@ -33,6 +33,12 @@ bool SwallowedByAnchor(const Node *node)
         && !node->tagged;
 }
 
+// A copy of a node's text that outlives the reading (nodes' texts are views of the source).
+QString Owned(const QString &text)
+{
+    return QString(text.constData(), text.size());
+}
+
 // A section's name: a key that is a text.
 QString NameOf(const Node *key)
 {
@@ -58,7 +64,7 @@ private:
 void Collector::noteSwallowed(const Node *value, const QString &key)
 {
     if (SwallowedByAnchor(value))
-        m_entry.notes.swallowedValues.append({LineOf(value->start), key});
+        m_entry.notes.swallowedValues.append({LineOf(value->start()), Owned(key)});
 }
 
 void Collector::readFields(const Node *mapping)
@@ -75,7 +81,7 @@ void Collector::readFields(const Node *mapping)
         if (name == u"Id") {
             m_entry.notes.hasId = !IsNull(value);
         } else if (name == u"Display") {
-            item.display = IsScalar(value) && value->type == NodeType::Str ? std::optional(value->value) : std::nullopt;
+            item.display = IsScalar(value) && value->type == NodeType::Str ? std::optional(Owned(value->value)) : std::nullopt;
         } else if (name == u"Lore") {
             item.lore = readLore(value);
         } else if (name == u"Enchantments") {
@@ -96,7 +102,7 @@ QStringList Collector::readLore(const Node *value)
             continue;
         noteSwallowed(entry, u"Lore"_s);
         if (!IsNull(entry))
-            lore.append(entry->value);
+            lore.append(Owned(entry->value));
     }
     return lore;
 }
@@ -111,10 +117,10 @@ void Collector::readEnchantments(const Node *value)
                 noteSwallowed(entry, u"Enchantments"_s);
                 if (IsNull(entry))
                     continue;
-                const QString &text = entry->value;
+                const QString text = Owned(entry->value);
                 const qsizetype colon = text.lastIndexOf(u':');
                 Enchantment enchantment;
-                enchantment.line = LineOf(entry->start);
+                enchantment.line = LineOf(entry->start());
                 enchantment.name = colon < 0 ? text : text.left(colon);
                 enchantment.level = colon < 0 ? QString() : text.mid(colon + 1);
                 enchantments.append(enchantment);
@@ -122,11 +128,11 @@ void Collector::readEnchantments(const Node *value)
                 // "Name: 5": the space after the colon made a mapping of it.
                 QString shown;
                 if (entry->pairCount() > 0 && IsScalar(entry->key(0))) {
-                    shown = entry->key(0)->value;
+                    shown = Owned(entry->key(0)->value);
                     if (IsScalar(entry->valueAt(0)))
                         shown += u": "_s + entry->valueAt(0)->value;
                 }
-                spaced.append({LineOf(entry->start), shown});
+                spaced.append({LineOf(entry->start()), shown});
             }
         }
     }
@@ -149,9 +155,9 @@ void Collector::readOptions(const Node *value)
         if (IsScalar(option))
             noteSwallowed(option, name);
         if (name == u"Unbreakable")
-            m_entry.notes.unbreakable = readOption(option, LineOf(key->start));
+            m_entry.notes.unbreakable = readOption(option, LineOf(key->start()));
         else if (name == u"Repairable")
-            m_entry.notes.repairable = readOption(option, LineOf(key->start));
+            m_entry.notes.repairable = readOption(option, LineOf(key->start()));
     }
 }
 
@@ -160,7 +166,7 @@ OptionValue Collector::readOption(const Node *value, int keyLine)
     OptionValue option;
     option.line = keyLine;
     if (IsScalar(value)) {
-        option.text = value->value;
+        option.text = Owned(value->value);
         option.isBool = value->type == NodeType::Bool && BoolOf(value->value).has_value();
         option.isTrue = option.isBool && *BoolOf(value->value);
     }
@@ -175,7 +181,7 @@ Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, C
     if (!root && entries.empty())
         return collected;
     if (root)
-        collected.rootLine = LineOf(root->start);
+        collected.rootLine = LineOf(root->start());
     if (root && root->kind == Node::Kind::Sequence) {
         collected.root = Collected::Root::List;
         return collected;
@@ -186,15 +192,16 @@ Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, C
         return collected;
     }
     collected.root = Collected::Root::Mapping;
+    collected.items.reserve(qsizetype(entries.size()));
     for (const TopEntry &top : entries) {
         if (top.key->type == NodeType::Merge)
             continue; // adds keys, no item of its own
         CollectedItem entry;
-        entry.notes.keyPlace = top.key->start;
-        entry.item.firstLine = LineOf(top.key->start);
+        entry.notes.keyPlace = top.key->start();
+        entry.item.firstLine = LineOf(top.key->start());
         entry.item.lastLine = int(std::max<qint64>(top.lastLine + 1, entry.item.firstLine));
         if (IsScalar(top.key)) {
-            entry.item.code = top.key->value;
+            entry.item.code = Owned(top.key->value);
             entry.notes.keyForm = top.key->built == Node::Built::Yes ? construction.keyForm(top.key) : std::nullopt;
         }
         if (top.value && top.value->kind == Node::Kind::Mapping) {

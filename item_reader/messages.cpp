@@ -104,6 +104,9 @@ QString ExplainStop(const YamlStop &stop)
     case StopKind::BadHexEscape:
         return ItemReader::tr("双引号文字里 \\x、\\u 或 \\U 后面的十六进制数字不完整：请把 \\ 写成 \\\\，或者改用单引号。");
     case StopKind::MappingNotEnded:
+        if (stop.character == '&')
+            return ItemReader::tr("这里又出现了一个以 & 开头的锚点：没加引号、以 & 开头的文字会被当成锚点，一个值只能有一个。"
+                                  "请用单引号把整段文字括起来，例如 '&6Gold &cSword'、'&aName'。");
         if (stop.afterSingleQuoted)
             return ItemReader::tr("单引号文字在这里就结束了，后面却还有字：文字里的撇号 ' 要写成两个 ''，例如 'Bob''s sword'。");
         return ItemReader::tr("这一行和上面的「键: 值」对不齐，或者一段文字后面多了内容：请检查缩进（只用空格）和引号。");

@@ -23,10 +23,11 @@ struct Node {
     bool merged = false;            // a mapping holding a "<<" key
     bool recursive = false;         // named by an alias inside itself
     enum class Built : quint8 { No, Building, Yes } built = Built::No;
-    Place start, end;
+    struct { qint32 line, column; } place; // where it starts, 0-based, the column in code points
     QString value;                  // a scalar's text; an unknown tag's name
     std::vector<Node *> children;   // a list's entries; a mapping's keys and values in turn
 
+    Place start() const { return {place.line, place.column}; }
     qsizetype pairCount() const { return qsizetype(children.size() / 2); }
     Node *key(qsizetype i) const { return children[size_t(2 * i)]; }
     Node *valueAt(qsizetype i) const { return children[size_t(2 * i + 1)]; }

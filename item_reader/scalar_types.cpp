@@ -408,41 +408,47 @@ std::optional<bool> BoolOf(QStringView text)
     return std::nullopt;
 }
 
-std::optional<QString> KeyForm(NodeType type, QStringView text)
+QString NullKeyForm()
 {
+    return QStringLiteral(u"\uffffn");
+}
+
+std::optional<QString> KeyForm(NodeType type, const QString &text)
+{
+    const QChar mark(0xFFFF);
     switch (type) {
     case NodeType::Null:
-        return u"n"_qs;
+        return NullKeyForm();
     case NodeType::Bool: {
         const auto value = BoolOf(text);
-        return value ? (*value ? u"b1"_qs : u"b0"_qs) : u"n"_qs;
+        return value ? mark + (*value ? u"b1"_qs : u"b0"_qs) : NullKeyForm();
     }
     case NodeType::Int: {
         const auto value = BuildInt(text);
         if (!value)
             return std::nullopt;
         if (value->fits)
-            return u'i' + QString::number(value->value);
-        return (value->negative ? u"I-"_qs : u"I"_qs) + value->digits;
+            return mark + u'i' + QString::number(value->value);
+        return mark + (value->negative ? u"I-"_qs : u"I"_qs) + value->digits;
     }
     case NodeType::Float: {
         const auto value = BuildFloat(text);
         if (!value)
             return std::nullopt;
         if (std::isnan(*value))
-            return u"dnan"_qs; // Java's Double equals every NaN to every other
-        return u'd' + QString::number(*value, 'g', 17) + (std::signbit(*value) ? u"-"_qs : QString());
+            return mark + u"dnan"_qs; // Java's Double equals every NaN to every other
+        return mark + u'd' + QString::number(*value, 'g', 17) + (std::signbit(*value) ? u"-"_qs : QString());
     }
     case NodeType::Timestamp: {
         const auto millis = TimestampMillis(text);
         if (!millis)
             return std::nullopt;
-        return u't' + QString::number(*millis);
+        return mark + u't' + QString::number(*millis);
     }
     case NodeType::Binary:
         return std::nullopt;
     default:
-        return u's' + text.toString();
+        return text;
     }
 }
 

@@ -39,8 +39,11 @@ bool Buildable(NodeType type, QStringView text);
 std::optional<bool> BoolOf(QStringView text);
 
 // Two scalar keys the reader takes for the same key have the same form (1, 0x1 and 01 are
-// one key; 1.0 and true are others). Nothing for a key that equals no other key (binary).
-// A null key, and a boolean that reads as neither, has the form "n".
-std::optional<QString> KeyForm(NodeType type, QStringView text);
+// one key; 1.0 and true are others). A text's form is the text itself; every other form
+// starts with U+FFFF, which no text the reader accepts holds. Nothing for a key that equals
+// no other key (binary).
+std::optional<QString> KeyForm(NodeType type, const QString &text);
+// The form of a null key, and of a boolean that reads as neither.
+QString NullKeyForm();
 
 } // namespace item_reader

@@ -33,6 +33,15 @@ bool IsHex(char32_t c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
+// Adds a piece to a scalar's text; a text of one piece stays a view of the source.
+void Join(QString &to, const QString &piece)
+{
+    if (to.isEmpty())
+        to = piece;
+    else if (!piece.isEmpty())
+        to += piece;
+}
+
 void AppendCode(QString &out, char32_t c)
 {
     if (QChar::requiresSurrogates(c)) {
@@ -769,8 +778,8 @@ Token Scanner::scanFlowScalar(bool doubleQuoted)
     m_reader.forward();
     QString chunks = scanFlowScalarNonSpaces(doubleQuoted, token.start);
     while (m_reader.peek() != quote) {
-        chunks += scanFlowScalarSpaces(token.start);
-        chunks += scanFlowScalarNonSpaces(doubleQuoted, token.start);
+        Join(chunks, scanFlowScalarSpaces(token.start));
+        Join(chunks, scanFlowScalarNonSpaces(doubleQuoted, token.start));
     }
     m_reader.forward();
     token.end = m_reader.place();
@@ -786,7 +795,7 @@ QString Scanner::scanFlowScalarNonSpaces(bool doubleQuoted, Place start)
         while (!IsBlankOrEnd(m_reader.peek(length)) && !IsIn(m_reader.peek(length), u"'\"\\"))
             ++length;
         if (length != 0)
-            chunks += m_reader.prefixForward(length);
+            Join(chunks, m_reader.prefixForward(length));
         char32_t c = m_reader.peek();
         if (!doubleQuoted && c == '\'' && m_reader.peek(1) == '\'') {
             chunks += u'\'';
@@ -905,8 +914,8 @@ Token Scanner::scanPlain()
         if (length == 0)
             break;
         m_allowSimpleKey = false;
-        chunks += spaces;
-        chunks += m_reader.prefixForward(length);
+        Join(chunks, spaces);
+        Join(chunks, m_reader.prefixForward(length));
         token.end = m_reader.place();
         spaces = scanPlainSpaces();
         if (spaces.isEmpty() || m_reader.peek() == '#' || (m_flowLevel == 0 && m_reader.column() < indent))

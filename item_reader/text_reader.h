@@ -6,7 +6,6 @@
 #include "item_reader/place.h"
 
 #include <QString>
-#include <string>
 #include <vector>
 
 namespace item_reader {
@@ -19,10 +18,15 @@ public:
     // The code point `ahead` places on; 0 past the end.
     char32_t peek(qsizetype ahead = 0)
     {
-        const qsizetype at = m_index + ahead;
-        if (at >= m_checkedEnd)
-            checkUpTo(at);
-        return at < qsizetype(m_text.size()) ? m_text[size_t(at)] : 0;
+        const qsizetype unit = unitAhead(ahead);
+        if (unit >= m_checkedEnd)
+            checkUpTo(unit);
+        if (unit >= m_size)
+            return 0;
+        const char16_t c = m_data[unit];
+        if (QChar::isHighSurrogate(c) && unit + 1 < m_size && QChar::isLowSurrogate(m_data[unit + 1]))
+            return QChar::surrogateToUcs4(c, m_data[unit + 1]);
+        return c;
     }
     // Moves over one code point at a time, counting lines; a byte-order mark takes no
     // column when it is stepped over alone.
@@ -37,13 +41,24 @@ public:
     qint64 line() const { return m_line; }
 
 private:
-    void checkUpTo(qsizetype at);
+    // The UTF-16 position of the code point `ahead` places on.
+    qsizetype unitAhead(qsizetype ahead) const
+    {
+        qsizetype unit = m_unit + ahead;
+        for (size_t pair = m_nextPair; pair < m_pairs.size() && m_pairs[pair] < unit; ++pair)
+            ++unit;
+        return unit;
+    }
+    void step();
+    void checkUpTo(qsizetype unit);
 
-    std::u32string m_text;
-    std::vector<qsizetype> m_pieceEnds; // code point index where each 1024-unit piece ends
-    size_t m_piecesChecked = 0;
-    qsizetype m_checkedEnd = 0;
-    qsizetype m_index = 0;
+    const QString m_text;
+    const char16_t *m_data;
+    qsizetype m_size;
+    std::vector<qsizetype> m_pairs;      // where each surrogate pair starts, in order
+    size_t m_nextPair = 0;               // the first pair at or after the reader
+    qsizetype m_checkedEnd = 0;          // units before this were checked for refused characters
+    qsizetype m_unit = 0, m_index = 0;   // where the reader is, in UTF-16 units and in code points
     qint64 m_line = 0, m_column = 0;
 };
 
