@@ -62,6 +62,12 @@ QString BillionLaughs()
     return text + u"  Lore: *l9\r\n"_s;
 }
 
+// An item whose lore is lists in lists, `depth` deep.
+QString NestedLore(int depth)
+{
+    return u"a: \r\n  Id: STONE\r\n  Lore: "_s + QString(depth, u'[') + QString(depth, u']') + u"\r\n"_s;
+}
+
 QList<int> WarningLines(const Reading &reading)
 {
     QList<int> lines;
@@ -183,6 +189,9 @@ void ItemReaderTest::readsAsTheServer_data()
         << QList<int>{};
     QTest::newRow("40 levels of merges, each twice the last") << MergedLevels(40) << true << 0 << 0 << 41 << QList<int>{};
     QTest::newRow("a billion laughs in an item's lore") << BillionLaughs() << true << 0 << 0 << 1 << QList<int>{};
+    QTest::newRow("lists nested 49 deep") << NestedLore(49) << true << 0 << 0 << 1 << QList<int>{};
+    QTest::newRow("lists nested 50 deep: past the server's nesting limit, refused with no place")
+        << NestedLore(50) << false << 0 << 0 << 0 << QList<int>{};
     QTest::newRow("warnings") << u"a: \r\n  Display: 'no id'\r\n  Enchantments:\r\n  - Sharpness:V\r\n  - Sharpness: 5\r\n"
                                  u"  - Smite\r\n  Options:\r\n    Unbreakable: 'true'\r\n    Repairable: maybe\r\nb: \r\n"_s
                               << true << 0 << 0 << 2 << QList<int>{1, 4, 5, 6, 8, 9, 10};

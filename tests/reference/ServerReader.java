@@ -62,7 +62,9 @@ public final class ServerReader {
 
     private static final Set<String> TRUE_WORDS = Set.of("yes", "true", "on");
 
-    // The server's loader: SnakeYAML's defaults but for the alias and code point limits.
+    // The server's loader: SnakeYAML's defaults (duplicate keys allowed, the last winning;
+    // collections nested at most 50 deep; no recursive keys) but for the limits on aliases
+    // of collections and on the text's length in code points.
     private static LoaderOptions serverOptions() {
         LoaderOptions options = new LoaderOptions();
         options.setMaxAliasesForCollections(Integer.MAX_VALUE);

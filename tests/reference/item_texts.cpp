@@ -266,11 +266,13 @@ void ItemTexts::slip(QStringList &lines)
         const qsizetype value = ValueStart(line);
         if (value < 0)
             break;
-        const QString body = QString(Indent(line) + 2, u' ') + anyText();
+        const qsizetype indent = Indent(line);
+        const QString body = QString(indent + 2, u' ') + anyText();
         line = line.left(value) + PickText(m_random, headers);
+        // Inserting moves the lines: `line` is not used after.
         lines.insert(at + 1, body);
         if (m_random.chance(50))
-            lines.insert(at + 2, QString(Indent(line) + m_random.below(4), u' ') + word());
+            lines.insert(at + 2, QString(indent + m_random.below(4), u' ') + word());
         break;
     }
     case 9: { // directives
@@ -303,7 +305,7 @@ void ItemTexts::slip(QStringList &lines)
             lines.removeAt(at);
             break;
         case 1:
-            lines.insert(at, line);
+            lines.insert(at, QString(line)); // a copy: inserting moves the lines
             break;
         default:
             lines.swapItemsAt(at, m_random.below(quint32(lines.size())));
