@@ -20,7 +20,7 @@ enum class TokenKind {
     BlockEntry, FlowEntry, Key, Value, Alias, Anchor, Tag, Scalar,
 };
 
-enum class ScalarStyle { Plain, SingleQuoted, DoubleQuoted, Literal, Folded };
+enum class ScalarStyle : quint8 { Plain, SingleQuoted, DoubleQuoted, Literal, Folded };
 
 struct Token {
     TokenKind kind = TokenKind::StreamStart;
