@@ -239,16 +239,16 @@ Node *Composer::node(bool block, bool indentless, int depth)
     const size_t firstChild = m_scratch.size();
     switch (shape) {
     case Shape::Indentless:
-        indentlessSequence(result, depth);
+        indentlessSequence(depth);
         break;
     case Shape::FlowSequence:
-        flowSequence(result, depth);
+        flowSequence(depth);
         break;
     case Shape::FlowMapping:
         flowMapping(result, depth);
         break;
     case Shape::BlockSequence:
-        blockSequence(result, depth);
+        blockSequence(depth);
         break;
     case Shape::BlockMapping:
         blockMapping(result, depth);
@@ -264,9 +264,8 @@ Node *Composer::node(bool block, bool indentless, int depth)
     return result;
 }
 
-void Composer::addPair(Node *mapping, Node *key, Node *value)
+void Composer::addPair(Node *key, Node *value)
 {
-    Q_UNUSED(mapping);
     m_scratch.push_back(key);
     m_scratch.push_back(value);
 }
@@ -298,7 +297,7 @@ void Composer::blockMapping(Node *mapping, int depth)
             } else {
                 value = emptyScalar(m_scanner.peek().start);
             }
-            addPair(mapping, key, value);
+            addPair(key, value);
             if (top) {
                 m_top.back().value = value;
                 m_top.back().lastLine = m_lastContentLine;
@@ -312,7 +311,7 @@ void Composer::blockMapping(Node *mapping, int depth)
     }
 }
 
-void Composer::blockSequence(Node *sequence, int depth)
+void Composer::blockSequence(int depth)
 {
     take();
     while (true) {
@@ -330,7 +329,7 @@ void Composer::blockSequence(Node *sequence, int depth)
     }
 }
 
-void Composer::indentlessSequence(Node *sequence, int depth)
+void Composer::indentlessSequence(int depth)
 {
     while (check(TokenKind::BlockEntry)) {
         const Token entry = take();
@@ -341,7 +340,7 @@ void Composer::indentlessSequence(Node *sequence, int depth)
     }
 }
 
-void Composer::flowSequence(Node *sequence, int depth)
+void Composer::flowSequence(int depth)
 {
     take();
     bool first = true;
@@ -376,7 +375,7 @@ void Composer::flowSequence(Node *sequence, int depth)
                 } else {
                     value = emptyScalar(m_scanner.peek().start);
                 }
-                addPair(pair, key, value);
+                addPair(key, value);
                 pair->children.assign(m_scratch.end() - 2, m_scratch.end());
                 m_scratch.resize(m_scratch.size() - 2);
                 noteContent(m_scanner.peek().start.line);
@@ -426,7 +425,7 @@ void Composer::flowMapping(Node *mapping, int depth)
                 } else {
                     value = emptyScalar(m_scanner.peek().start);
                 }
-                addPair(mapping, key, value);
+                addPair(key, value);
                 if (top) {
                     m_top.back().value = value;
                     m_top.back().lastLine = m_lastContentLine;
@@ -439,7 +438,7 @@ void Composer::flowMapping(Node *mapping, int depth)
                 if (key->type == NodeType::Merge)
                     mapping->merged = true;
                 Node *value = emptyScalar(m_scanner.peek().start);
-                addPair(mapping, key, value);
+                addPair(key, value);
                 if (top)
                     m_top.push_back({key, value, m_lastContentLine});
                 continue;

@@ -38,11 +38,11 @@ private:
     Node *emptyScalar(Place at);
     Node *make(Node::Kind kind, Place start);
     void blockMapping(Node *mapping, int depth);
-    void blockSequence(Node *sequence, int depth);
-    void indentlessSequence(Node *sequence, int depth);
-    void flowSequence(Node *sequence, int depth);
+    void blockSequence(int depth);
+    void indentlessSequence(int depth);
+    void flowSequence(int depth);
     void flowMapping(Node *mapping, int depth);
-    void addPair(Node *mapping, Node *key, Node *value);
+    void addPair(Node *key, Node *value);
     void processDirectives();
     Token take();
     bool check(TokenKind kind) { return m_scanner.check(kind); }

@@ -77,9 +77,8 @@ void Construction::flatten(Node *mapping)
     if (!mapping->merged)
         return;
     QHash<QString, qsizetype> index;
-    std::vector<Node *> pairs, unmatched;
-    merge(mapping, true, index, pairs, unmatched);
-    // Keys equal to no other are kept in place among the rest.
+    std::vector<Node *> pairs;
+    merge(mapping, true, index, pairs);
     mapping->children = std::move(pairs);
 }
 
@@ -134,8 +133,7 @@ void Construction::dropRepeatedKeys(Node *mapping)
 // The merge as the server does it: each "<<" pair is taken out of the mapping it sits in
 // (so a mapping merged again later brings only its own keys), the mappings it names are
 // merged in order, the first to bring a key keeping it, and the mapping's own keys win.
-void Construction::merge(Node *mapping, bool preferred, QHash<QString, qsizetype> &index, std::vector<Node *> &pairs,
-                         std::vector<Node *> &unmatched)
+void Construction::merge(Node *mapping, bool preferred, QHash<QString, qsizetype> &index, std::vector<Node *> &pairs)
 {
     if (std::find(m_merging.begin(), m_merging.end(), mapping) != m_merging.end()) {
         // Merged into itself: what is left of it comes in again, unless it still holds a
@@ -153,12 +151,12 @@ void Construction::merge(Node *mapping, bool preferred, QHash<QString, qsizetype
         if (key->type == NodeType::Merge) {
             children.erase(children.begin() + qsizetype(i), children.begin() + qsizetype(i) + 2);
             if (value->kind == Node::Kind::Mapping) {
-                merge(value, false, index, pairs, unmatched);
+                merge(value, false, index, pairs);
             } else if (value->kind == Node::Kind::Sequence) {
                 for (Node *entry : value->children) {
                     if (entry->kind != Node::Kind::Mapping)
                         Stop(StopKind::BadMerge, entry);
-                    merge(entry, false, index, pairs, unmatched);
+                    merge(entry, false, index, pairs);
                 }
             } else {
                 Stop(StopKind::BadMerge, value);

@@ -27,8 +27,7 @@ public:
 private:
     void flatten(Node *mapping);
     void dropRepeatedKeys(Node *mapping);
-    void merge(Node *mapping, bool preferred, QHash<QString, qsizetype> &index, std::vector<Node *> &pairs,
-               std::vector<Node *> &unmatched);
+    void merge(Node *mapping, bool preferred, QHash<QString, qsizetype> &index, std::vector<Node *> &pairs);
     void tick();
 
     std::function<QString(const Node *)> m_unknownTag;

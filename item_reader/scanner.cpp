@@ -70,6 +70,10 @@ const Token &Scanner::peek()
 {
     while (needMoreTokens())
         fetchMoreTokens();
+    if (m_tokens.empty()) { // past the stream's end, which the parser never asks for
+        static const Token end{TokenKind::StreamEnd, {}, {}, {}, {}, false, ScalarStyle::Plain, {}, 0};
+        return end;
+    }
     return m_tokens.front();
 }
 
@@ -538,12 +542,11 @@ Token Scanner::scanDirective()
         token.directiveValue = major + u'.' + minor;
     } else if (token.handle == u"TAG") {
         skipSpaces();
-        const Place start = token.start;
-        token.value = scanTagHandle(start);
+        token.value = scanTagHandle();
         if (m_reader.peek() != ' ')
             stop(StopKind::BadDirective, m_reader.place(), m_reader.peek());
         skipSpaces();
-        token.directiveValue = scanTagUri(start);
+        token.directiveValue = scanTagUri();
         if (!IsBlankOrEnd(m_reader.peek(), false))
             stop(StopKind::BadDirective, m_reader.place(), m_reader.peek());
     } else {
@@ -562,7 +565,7 @@ Token Scanner::scanDirective()
     return token;
 }
 
-QString Scanner::scanTagHandle(Place)
+QString Scanner::scanTagHandle()
 {
     char32_t c = m_reader.peek();
     if (c != '!')
@@ -581,7 +584,7 @@ QString Scanner::scanTagHandle(Place)
     return m_reader.prefixForward(length);
 }
 
-QString Scanner::scanTagUri(Place)
+QString Scanner::scanTagUri()
 {
     QString chunks;
     qsizetype length = 0;
@@ -623,7 +626,7 @@ Token Scanner::scanTag()
     char32_t c = m_reader.peek(1);
     if (c == '<') {
         m_reader.forward(2);
-        token.value = scanTagUri(token.start);
+        token.value = scanTagUri();
         if (m_reader.peek() != '>')
             stop(StopKind::BadTag, m_reader.place(), m_reader.peek());
         m_reader.forward();
@@ -641,13 +644,13 @@ Token Scanner::scanTag()
             c = m_reader.peek(++length);
         }
         if (useHandle) {
-            token.handle = scanTagHandle(token.start);
+            token.handle = scanTagHandle();
         } else {
             token.handle = QStringLiteral("!");
             m_reader.forward();
         }
         token.hasHandle = true;
-        token.value = scanTagUri(token.start);
+        token.value = scanTagUri();
     }
     c = m_reader.peek();
     if (!IsBlankOrEnd(c, false))
@@ -776,10 +779,10 @@ Token Scanner::scanFlowScalar(bool doubleQuoted)
     token.start = m_reader.place();
     const char32_t quote = m_reader.peek();
     m_reader.forward();
-    QString chunks = scanFlowScalarNonSpaces(doubleQuoted, token.start);
+    QString chunks = scanFlowScalarNonSpaces(doubleQuoted);
     while (m_reader.peek() != quote) {
-        Join(chunks, scanFlowScalarSpaces(token.start));
-        Join(chunks, scanFlowScalarNonSpaces(doubleQuoted, token.start));
+        Join(chunks, scanFlowScalarSpaces());
+        Join(chunks, scanFlowScalarNonSpaces(doubleQuoted));
     }
     m_reader.forward();
     token.end = m_reader.place();
@@ -787,7 +790,7 @@ Token Scanner::scanFlowScalar(bool doubleQuoted)
     return token;
 }
 
-QString Scanner::scanFlowScalarNonSpaces(bool doubleQuoted, Place start)
+QString Scanner::scanFlowScalarNonSpaces(bool doubleQuoted)
 {
     QString chunks;
     while (true) {
@@ -840,7 +843,7 @@ QString Scanner::scanFlowScalarNonSpaces(bool doubleQuoted, Place start)
                 AppendCode(chunks, code >= 0xD800 && code < 0xE000 ? char32_t(0xFFFD) : char32_t(code));
                 m_reader.forward(digits);
             } else if (!scanLineBreak().isEmpty()) {
-                chunks += scanFlowScalarBreaks(start);
+                chunks += scanFlowScalarBreaks();
             } else {
                 stop(StopKind::UnknownEscape, m_reader.place(), c);
             }
@@ -850,7 +853,7 @@ QString Scanner::scanFlowScalarNonSpaces(bool doubleQuoted, Place start)
     }
 }
 
-QString Scanner::scanFlowScalarSpaces(Place start)
+QString Scanner::scanFlowScalarSpaces()
 {
     qsizetype length = 0;
     while (m_reader.peek(length) == ' ' || m_reader.peek(length) == '\t')
@@ -861,7 +864,7 @@ QString Scanner::scanFlowScalarSpaces(Place start)
     const QString lineBreak = scanLineBreak();
     if (lineBreak.isEmpty())
         return whitespace;
-    const QString breaks = scanFlowScalarBreaks(start);
+    const QString breaks = scanFlowScalarBreaks();
     QString chunks;
     if (lineBreak != u"\n")
         chunks += lineBreak;
@@ -870,12 +873,13 @@ QString Scanner::scanFlowScalarSpaces(Place start)
     return chunks + breaks;
 }
 
-QString Scanner::scanFlowScalarBreaks(Place)
+QString Scanner::scanFlowScalarBreaks()
 {
     QString chunks;
     while (true) {
-        if ((atDocumentIndicator('-') || atDocumentIndicator('.')) || ((m_reader.peek() == '-' || m_reader.peek() == '.')
-            && m_reader.prefix(3) == QString(3, QChar(char16_t(m_reader.peek()))) && IsBlankOrEnd(m_reader.peek(3))))
+        // Quoted text does not watch indentation, only for a line that starts a document.
+        const QString three = m_reader.prefix(3);
+        if ((three == u"---" || three == u"...") && IsBlankOrEnd(m_reader.peek(3)))
             stop(StopKind::QuoteCutByDocument, m_reader.place());
         while (m_reader.peek() == ' ' || m_reader.peek() == '\t')
             m_reader.forward();
