@@ -42,6 +42,8 @@ Reading ReadItems(const QString &text, std::stop_token stop)
     } catch (const ReadingCancelled &) {
         return {};
     }
+    if (stop.stop_requested())
+        return {};
     Collected collected = CollectItems(root, composer.topEntries(), construction);
     Reading reading;
     reading.warnings = ItemWarnings(collected);

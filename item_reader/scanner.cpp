@@ -66,7 +66,7 @@ void Scanner::stop(StopKind kind, Place place, char32_t character, const QString
     throw YamlStop{kind, place, character, name, false};
 }
 
-const Token &Scanner::peek()
+const Token &Scanner::settle()
 {
     while (needMoreTokens())
         fetchMoreTokens();
@@ -74,12 +74,14 @@ const Token &Scanner::peek()
         static const Token end{TokenKind::StreamEnd, {}, {}, {}, {}, false, ScalarStyle::Plain, {}, 0};
         return end;
     }
+    m_settled = true;
     return m_tokens.front();
 }
 
 Token Scanner::take()
 {
     peek();
+    m_settled = false;
     ++m_tokensTaken;
     Token token = std::move(m_tokens.front());
     m_tokens.pop_front();

@@ -39,7 +39,11 @@ public:
     Scanner(const QString &text, std::stop_token stop);
 
     // The next token, without taking it.
-    const Token &peek();
+    const Token &peek()
+    {
+        // Nothing changes between two looks without a token taken.
+        return m_settled ? m_tokens.front() : settle();
+    }
     bool check(TokenKind kind) { return peek().kind == kind; }
     Token take();
 
@@ -52,6 +56,7 @@ private:
         Place place;
     };
 
+    const Token &settle();
     bool needMoreTokens();
     void fetchMoreTokens();
     qsizetype nextPossibleSimpleKey() const;
@@ -101,6 +106,7 @@ private:
     std::stop_token m_stop;
     qsizetype m_fetches = 0;
     bool m_done = false;
+    bool m_settled = false; // the next token is known and stays so until one is taken
     int m_flowLevel = 0;
     std::deque<Token> m_tokens;
     qsizetype m_tokensTaken = 0;
