@@ -257,7 +257,7 @@ Node *Composer::node(bool block, bool indentless, int depth)
         break;
     }
     if (m_scratch.size() > firstChild) {
-        result->children.assign(m_scratch.begin() + qsizetype(firstChild), m_scratch.end());
+        m_childLists.set(result, m_scratch.data() + firstChild, qsizetype(m_scratch.size() - firstChild));
         m_scratch.resize(firstChild);
     }
     result->built = Node::Built::No;
@@ -376,7 +376,7 @@ void Composer::flowSequence(int depth)
                     value = emptyScalar(m_scanner.peek().start);
                 }
                 addPair(key, value);
-                pair->children.assign(m_scratch.end() - 2, m_scratch.end());
+                m_childLists.set(pair, m_scratch.data() + m_scratch.size() - 2, 2);
                 m_scratch.resize(m_scratch.size() - 2);
                 noteContent(m_scanner.peek().start.line);
                 m_scratch.push_back(pair);

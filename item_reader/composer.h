@@ -29,6 +29,8 @@ public:
     Node *compose();
     // The top-level mapping's entries read so far, in text order.
     const std::vector<TopEntry> &topEntries() const { return m_top; }
+    // Where the nodes' lists of children are kept.
+    ChildLists &childLists() { return m_childLists; }
     // The tag written on a node whose tag the reader does not know.
     QString unknownTag(const Node *node) const { return m_unknownTags.value(node); }
 
@@ -62,6 +64,7 @@ private:
     Node *m_root = nullptr;
     std::vector<TopEntry> m_top;
     std::vector<Node *> m_scratch; // the children of the collections being read
+    ChildLists m_childLists;
     qint64 m_lastContentLine = -1;
 };
 

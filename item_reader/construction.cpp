@@ -47,7 +47,7 @@ void Construction::build(Node *node)
     } else if (type == NodeType::Omap || type == NodeType::Pairs) {
         if (node->kind != Node::Kind::Sequence)
             Stop(StopKind::KindMismatch, node);
-        for (Node *entry : node->children) {
+        for (Node *entry : node->children()) {
             if (entry->kind != Node::Kind::Mapping || entry->pairCount() != 1)
                 Stop(StopKind::KindMismatch, entry);
             build(entry->key(0));
@@ -56,7 +56,7 @@ void Construction::build(Node *node)
     } else if (node->kind == Node::Kind::Sequence) {
         if (type != NodeType::Seq)
             Stop(StopKind::KindMismatch, node);
-        for (Node *entry : node->children)
+        for (Node *entry : node->children())
             build(entry);
     } else {
         if (type != NodeType::Map && type != NodeType::Set)
@@ -79,7 +79,7 @@ void Construction::flatten(Node *mapping)
     QHash<QString, qsizetype> index;
     std::vector<Node *> pairs;
     merge(mapping, true, index, pairs);
-    mapping->children = std::move(pairs);
+    m_childLists.set(mapping, pairs.data(), qsizetype(pairs.size()));
 }
 
 void Construction::dropRepeatedKeys(Node *mapping)
@@ -119,15 +119,15 @@ void Construction::dropRepeatedKeys(Node *mapping)
     }
     if (!any)
         return;
-    std::vector<Node *> kept;
-    kept.reserve(mapping->children.size());
+    qsizetype kept = 0;
     for (qsizetype i = 0; i < count; ++i) {
         if (drop[i])
             continue;
-        kept.push_back(mapping->key(i));
-        kept.push_back(mapping->valueAt(i));
+        mapping->kids[2 * kept] = mapping->key(i);
+        mapping->kids[2 * kept + 1] = mapping->valueAt(i);
+        ++kept;
     }
-    mapping->children = std::move(kept);
+    mapping->kidCount = qint32(2 * kept);
 }
 
 // The merge as the server does it: each "<<" pair is taken out of the mapping it sits in
@@ -143,17 +143,16 @@ void Construction::merge(Node *mapping, bool preferred, QHash<QString, qsizetype
                 Stop(StopKind::RecursiveNode, mapping);
     }
     m_merging.push_back(mapping);
-    std::vector<Node *> &children = mapping->children;
-    for (size_t i = 0; i < children.size();) {
+    for (qsizetype i = 0; i < mapping->kidCount;) {
         tick();
-        Node *key = children[i];
-        Node *value = children[i + 1];
+        Node *key = mapping->kids[i];
+        Node *value = mapping->kids[i + 1];
         if (key->type == NodeType::Merge) {
-            children.erase(children.begin() + qsizetype(i), children.begin() + qsizetype(i) + 2);
+            mapping->eraseChildren(i, 2);
             if (value->kind == Node::Kind::Mapping) {
                 merge(value, false, index, pairs);
             } else if (value->kind == Node::Kind::Sequence) {
-                for (Node *entry : value->children) {
+                for (Node *entry : value->children()) {
                     if (entry->kind != Node::Kind::Mapping)
                         Stop(StopKind::BadMerge, entry);
                     merge(entry, false, index, pairs);
@@ -193,7 +192,7 @@ std::optional<QString> Construction::keyForm(Node *key)
         // are taken as equal to no other.
         QString text = QChar(0xFFFF) + (key->kind == Node::Kind::Sequence ? u"["_qs : u"{"_qs);
         QStringList entries;
-        for (Node *child : key->children) {
+        for (Node *child : key->children()) {
             const auto childForm = child == key ? std::nullopt : keyForm(child);
             if (!childForm || text.size() > 100000) {
                 m_forms.insert(key, std::nullopt);

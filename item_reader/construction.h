@@ -15,8 +15,8 @@ namespace item_reader {
 class Construction
 {
 public:
-    Construction(std::function<QString(const Node *)> unknownTag, std::stop_token stop)
-        : m_unknownTag(std::move(unknownTag)), m_stop(std::move(stop))
+    Construction(ChildLists &childLists, std::function<QString(const Node *)> unknownTag, std::stop_token stop)
+        : m_childLists(childLists), m_unknownTag(std::move(unknownTag)), m_stop(std::move(stop))
     {
     }
 
@@ -30,6 +30,7 @@ private:
     void merge(Node *mapping, bool preferred, QHash<QString, qsizetype> &index, std::vector<Node *> &pairs);
     void tick();
 
+    ChildLists &m_childLists;
     std::function<QString(const Node *)> m_unknownTag;
     std::stop_token m_stop;
     qsizetype m_steps = 0;

@@ -97,7 +97,7 @@ QStringList Collector::readLore(const Node *value)
     QStringList lore;
     if (value->kind != Node::Kind::Sequence)
         return lore;
-    for (const Node *entry : value->children) {
+    for (const Node *entry : value->children()) {
         if (!IsScalar(entry))
             continue;
         noteSwallowed(entry, u"Lore"_s);
@@ -112,7 +112,7 @@ void Collector::readEnchantments(const Node *value)
     QList<Enchantment> enchantments;
     QList<Warning> spaced;
     if (value->kind == Node::Kind::Sequence) {
-        for (const Node *entry : value->children) {
+        for (const Node *entry : value->children()) {
             if (IsScalar(entry)) {
                 noteSwallowed(entry, u"Enchantments"_s);
                 if (IsNull(entry))

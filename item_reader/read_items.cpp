@@ -22,7 +22,8 @@ int OneBased(qint64 zeroBased)
 Reading ReadItems(const QString &text, std::stop_token stop)
 {
     Composer composer(text, stop);
-    Construction construction([&composer](const Node *node) { return composer.unknownTag(node); }, stop);
+    Construction construction(composer.childLists(), [&composer](const Node *node) { return composer.unknownTag(node); },
+                              stop);
     Node *root = nullptr;
     try {
         // The whole text is parsed first, then built: a fault the constructor finds comes
