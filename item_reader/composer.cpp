@@ -10,7 +10,10 @@ constexpr int kDeepest = 50; // lists and mappings within one another, as the se
 
 } // namespace
 
-Composer::Composer(const QString &text, std::stop_token stop) : m_scanner(text, stop), m_stop(std::move(stop)) {}
+Composer::Composer(const QString &text, std::stop_token stop)
+    : m_source(text), m_scanner(text, stop), m_stop(std::move(stop))
+{
+}
 
 Token Composer::take()
 {
@@ -46,6 +49,16 @@ Node *Composer::make(Node::Kind kind, Place start)
     node.kind = kind;
     node.place = {qint32(start.line), qint32(start.column)};
     return &node;
+}
+
+void Composer::keepText(Node *node, const QString &text)
+{
+    // A text read as it stands is a view of the source; one the scanner built is kept here.
+    const QChar *begin = m_source.constData(), *end = begin + m_source.size();
+    if (!text.isEmpty() && (text.constData() < begin || text.constData() >= end))
+        m_builtTexts.push_back(text);
+    node->text = text.constData();
+    node->textSize = qint32(text.size());
 }
 
 Node *Composer::emptyScalar(Place at)
@@ -205,14 +218,14 @@ Node *Composer::node(bool block, bool indentless, int depth)
         Place end = *start;
         if (shape == Shape::Scalar) {
             const Token token = take();
-            result->value = token.value;
+            keepText(result, token.value);
             result->style = token.style;
             end = token.end;
         }
         const bool plainImplicit = (result->style == ScalarStyle::Plain && !hasTag) || (hasTag && tag == u"!");
         if (nonSpecific)
-            result->type = plainImplicit ? ResolvePlain(result->value) : NodeType::Str;
-        if (!result->value.isEmpty() || result->style != ScalarStyle::Plain)
+            result->type = plainImplicit ? ResolvePlain(result->value()) : NodeType::Str;
+        if (result->textSize > 0 || result->style != ScalarStyle::Plain)
             // A block text ends at the start of the line after it.
             noteContent(end.column == 0 && end.line > start->line ? end.line - 1 : end.line);
         else if (hasAnchor || hasTag)

@@ -38,6 +38,7 @@ private:
     Node *node(bool block, bool indentless, int depth);
     Node *alias(const Token &token);
     Node *emptyScalar(Place at);
+    void keepText(Node *node, const QString &text);
     Node *make(Node::Kind kind, Place start);
     void blockMapping(Node *mapping, int depth);
     void blockSequence(int depth);
@@ -51,6 +52,7 @@ private:
     [[noreturn]] void stopAtNext(StopKind kind);
     void noteContent(qint64 line);
 
+    const QString m_source;
     Scanner m_scanner;
     std::stop_token m_stop;
     static constexpr qsizetype kNodesPerBlock = 1024;
@@ -65,6 +67,7 @@ private:
     std::vector<TopEntry> m_top;
     std::vector<Node *> m_scratch; // the children of the collections being read
     ChildLists m_childLists;
+    std::vector<QString> m_builtTexts; // scalars' texts that are not views of the source
     qint64 m_lastContentLine = -1;
 };
 

@@ -40,8 +40,8 @@ void Construction::build(Node *node)
     if (node->kind == Node::Kind::Scalar) {
         if (!IsScalarType(type))
             Stop(StopKind::KindMismatch, node);
-        if (!Buildable(type, node->value))
-            throw YamlStop{StopKind::BadValue, node->start(), 0, node->value, false, type};
+        if (!Buildable(type, node->value()))
+            throw YamlStop{StopKind::BadValue, node->start(), 0, node->value(), false, type};
     } else if (IsScalarType(type)) {
         Stop(StopKind::KindMismatch, node);
     } else if (type == NodeType::Omap || type == NodeType::Pairs) {
@@ -183,7 +183,7 @@ void Construction::merge(Node *mapping, bool preferred, QHash<QString, qsizetype
 std::optional<QString> Construction::keyForm(Node *key)
 {
     if (key->kind == Node::Kind::Scalar)
-        return KeyForm(key->type, key->value);
+        return KeyForm(key->type, key->value());
     if (const auto found = m_forms.constFind(key); found != m_forms.cend())
         return *found;
     std::optional<QString> form;

@@ -29,7 +29,7 @@ bool IsNull(const Node *node)
 // and the value itself is empty.
 bool SwallowedByAnchor(const Node *node)
 {
-    return IsScalar(node) && node->anchored && node->value.isEmpty() && node->style == ScalarStyle::Plain
+    return IsScalar(node) && node->anchored && node->value().isEmpty() && node->style == ScalarStyle::Plain
         && !node->tagged;
 }
 
@@ -42,7 +42,7 @@ QString Owned(const QString &text)
 // A section's name: a key that is a text.
 QString NameOf(const Node *key)
 {
-    return IsScalar(key) && key->type == NodeType::Str ? key->value : QString();
+    return IsScalar(key) && key->type == NodeType::Str ? key->value() : QString();
 }
 
 class Collector
@@ -81,7 +81,7 @@ void Collector::readFields(const Node *mapping)
         if (name == u"Id") {
             m_entry.notes.hasId = !IsNull(value);
         } else if (name == u"Display") {
-            item.display = IsScalar(value) && value->type == NodeType::Str ? std::optional(Owned(value->value)) : std::nullopt;
+            item.display = IsScalar(value) && value->type == NodeType::Str ? std::optional(Owned(value->value())) : std::nullopt;
         } else if (name == u"Lore") {
             item.lore = readLore(value);
         } else if (name == u"Enchantments") {
@@ -102,7 +102,7 @@ QStringList Collector::readLore(const Node *value)
             continue;
         noteSwallowed(entry, u"Lore"_s);
         if (!IsNull(entry))
-            lore.append(Owned(entry->value));
+            lore.append(Owned(entry->value()));
     }
     return lore;
 }
@@ -117,7 +117,7 @@ void Collector::readEnchantments(const Node *value)
                 noteSwallowed(entry, u"Enchantments"_s);
                 if (IsNull(entry))
                     continue;
-                const QString text = Owned(entry->value);
+                const QString text = Owned(entry->value());
                 const qsizetype colon = text.lastIndexOf(u':');
                 Enchantment enchantment;
                 enchantment.line = LineOf(entry->start());
@@ -128,9 +128,9 @@ void Collector::readEnchantments(const Node *value)
                 // "Name: 5": the space after the colon made a mapping of it.
                 QString shown;
                 if (entry->pairCount() > 0 && IsScalar(entry->key(0))) {
-                    shown = Owned(entry->key(0)->value);
+                    shown = Owned(entry->key(0)->value());
                     if (IsScalar(entry->valueAt(0)))
-                        shown += u": "_s + entry->valueAt(0)->value;
+                        shown += u": "_s + entry->valueAt(0)->value();
                 }
                 spaced.append({LineOf(entry->start()), shown});
             }
@@ -166,9 +166,9 @@ OptionValue Collector::readOption(const Node *value, int keyLine)
     OptionValue option;
     option.line = keyLine;
     if (IsScalar(value)) {
-        option.text = Owned(value->value);
-        option.isBool = value->type == NodeType::Bool && BoolOf(value->value).has_value();
-        option.isTrue = option.isBool && *BoolOf(value->value);
+        option.text = Owned(value->value());
+        option.isBool = value->type == NodeType::Bool && BoolOf(value->value()).has_value();
+        option.isTrue = option.isBool && *BoolOf(value->value());
     }
     return option;
 }
@@ -201,7 +201,7 @@ Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, C
         entry.item.firstLine = LineOf(top.key->start());
         entry.item.lastLine = int(std::max<qint64>(top.lastLine + 1, entry.item.firstLine));
         if (IsScalar(top.key)) {
-            entry.item.code = Owned(top.key->value);
+            entry.item.code = Owned(top.key->value());
             entry.notes.keyForm = top.key->built == Node::Built::Yes ? construction.keyForm(top.key) : std::nullopt;
         }
         if (top.value && top.value->kind == Node::Kind::Mapping) {

@@ -26,11 +26,13 @@ struct Node {
     bool recursive = false;         // named by an alias inside itself
     enum class Built : quint8 { No, Building, Yes } built = Built::No;
     struct { qint32 line, column; } place; // where it starts, 0-based, the column in code points
-    QString value;                  // a scalar's text
+    const QChar *text = nullptr;    // a scalar's text, kept by the reading (mostly the source's own)
     Node **kids = nullptr;          // a list's entries; a mapping's keys and values in turn
+    qint32 textSize = 0;
     qint32 kidCount = 0;
 
     Place start() const { return {place.line, place.column}; }
+    QString value() const { return QString::fromRawData(text, textSize); }
     std::span<Node *const> children() const { return {kids, size_t(kidCount)}; }
     qsizetype pairCount() const { return kidCount / 2; }
     Node *key(qsizetype i) const { return kids[2 * i]; }
@@ -51,7 +53,7 @@ public:
     {
         if (m_used + count > m_capacity) {
             m_capacity = std::max<qsizetype>(count, kBlock);
-            m_blocks.push_back(std::make_unique<Node *[]>(size_t(m_capacity)));
+            m_blocks.push_back(std::make_unique_for_overwrite<Node *[]>(size_t(m_capacity)));
             m_used = 0;
         }
         Node **list = m_blocks.back().get() + m_used;
