@@ -2,6 +2,8 @@
 //   - how long after a change the verdict shows (SetOutput of a whole text, or one click's
 //     append to it), where that time goes, and how long the GUI thread is kept from its
 //     events meanwhile;
+//   - the verdict on items merged through aliases 40 levels deep, and the item reader's
+//     time on the 10 MB text against libyaml's bare parse of it;
 //   - what a click's append and a typed letter cost at 10 MB against 10 KB, each with one
 //     pass of the event loop, in quick succession and at a person's pace (the check then
 //     runs between them).
@@ -18,6 +20,7 @@
 #include "bench/item_text.h"
 #include "bench/platform.h"
 #include "bench/preview_paint.h"
+#include "bench/reading_figures.h"
 #include "bench/results.h"
 #include "item_editor/live_check.h"
 #include "item_editor/main_window.h"
@@ -375,6 +378,21 @@ QJsonObject measureChecks(item_editor::MainWindow &window, qsizetype size, int c
             {"show_verdict_ms_median", median(showMs)}};
 }
 
+// The verdict on a text the reader must not unfold: SetOutput, then the check to its end.
+QJsonObject measureAliasMerges(item_editor::MainWindow &window, int checks)
+{
+    const QString text = bench::AliasMergeText(40);
+    std::vector<double> verdicts;
+    for (int i = 0; i < checks; ++i) {
+        shell::SetOutput(window.outputBox(), QString());
+        awaitVerdict(window, monotonicNs());
+        shell::SetOutput(window.outputBox(), text);
+        verdicts.push_back(awaitVerdict(window, monotonicNs()).verdictMs);
+        std::fprintf(stderr, "alias merges 40 deep: verdict %7.1f ms\n", verdicts.back());
+    }
+    return {{"verdict_ms", median(verdicts)}, {"verdict_ms_max", maximum(verdicts)}};
+}
+
 // Two windows side by side, one holding 10 KB of item text and one 10 MB, take turns, so
 // that the machine's changing load falls on both sizes alike. A window's turn is a block
 // of clicks' appends or typed letters, each timed with one pass of the event loop; after
@@ -573,13 +591,17 @@ int main(int argc, char *argv[])
     bench::UseScratchDataFolder();
     TimingApplication application(argc, argv);
 
-    QJsonObject checksBySize;
+    QJsonObject checksBySize, aliasMerges;
     {
         item_editor::MainWindow window;
         show(window);
         for (qsizetype size : {bench::kMB, 10 * bench::kMB})
             checksBySize.insert(bench::SizeName(size), measureChecks(window, size, checks));
+        aliasMerges = measureAliasMerges(window, checks);
     }
+    const QJsonObject reading = bench::ReadingAgainstBareParse(bench::TypicalItemText(10 * bench::kMB), checks);
+    std::fprintf(stderr, "10MB: reader %.1f ms, libyaml's bare parse %.1f ms\n", reading.value(u"reading_ms").toDouble(),
+                 reading.value(u"bare_parse_ms").toDouble());
 
     item_editor::MainWindow small, large;
     show(small);
@@ -592,6 +614,8 @@ int main(int argc, char *argv[])
 
     return bench::WriteResults(outPath, QJsonObject{{"checks_per_change", checks},
                                                   {"checks", checksBySize},
+                                                  {"alias_merges", aliasMerges},
+                                                  {"reading_10MB", reading},
                                                   {"append", appends},
                                                   {"keystroke", keystrokes},
                                                   {"preview_paint", previewPaints}}) ? 0 : 1;

@@ -1,15 +1,14 @@
 #pragma once
-// Reads the items from the composed event stream: the top-level mapping's keys and, under
-// each, the sections the plugin uses. Takes an alias for the node it names and "<<:" for
-// the keys it merges in (the item's own keys win). Anything else it steps over.
+// Reads the items from the composed document: the top-level mapping's keys and, under
+// each, the sections the plugin uses, from the mapping as the constructor left it (merges
+// flattened, repeated keys dropped). Anything else it steps over.
 
-#include "item_reader/node_stream.h"
+#include "item_reader/construction.h"
+#include "item_reader/composer.h"
 #include "item_reader/read_items.h"
 
 #include <QList>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace item_reader {
 
@@ -22,13 +21,13 @@ struct OptionValue {
 };
 
 struct ItemNotes {
-    Place keyPlace;                  // where the item's key starts
-    std::optional<std::string> keyForm; // the key as the reader compares keys (none: equal to no other)
-    bool isMapping = false;          // the key's value is a mapping of settings
-    bool hasId = false;              // a non-empty Id
+    Place keyPlace;                     // where the item's key starts
+    std::optional<QString> keyForm;     // the key as the reader compares keys (none: equal to no other)
+    bool isMapping = false;             // the key's value is a mapping of settings
+    bool hasId = false;                 // a non-empty Id
     std::optional<OptionValue> unbreakable, repairable;
-    QList<Warning> spacedEnchantments; // "Name: 5" read as a mapping: line and text
-    QList<Warning> swallowedValues;    // an unquoted "&..." read as an anchor of an empty value: line and key
+    QList<Warning> spacedEnchantments;  // "Name: 5" read as a mapping: line and text
+    QList<Warning> swallowedValues;     // an unquoted "&..." read as an anchor of an empty value: line and key
 };
 
 struct CollectedItem {
@@ -40,11 +39,10 @@ struct Collected {
     enum class Root { Empty, Mapping, List, Text } root = Root::Empty;
     int rootLine = 0;
     QList<CollectedItem> items;
-    std::vector<std::string> mergedKeys; // keys a top-level "<<:" adds, as the reader compares keys
+    int keptCount = 0; // the top-level keys the server ends up with
 };
 
-// Reads the whole stream (to its end or its stop). Values are given back with the
-// substitute character (0: none) turned back into the byte-order mark it stands for.
-Collected CollectItems(NodeStream &stream, char32_t substitute);
+// The items of the top-level entries read; `construction` gives the keys' forms.
+Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, Construction &construction);
 
 } // namespace item_reader

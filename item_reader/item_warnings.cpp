@@ -6,8 +6,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +37,7 @@ void CheckOption(QList<Warning> &warnings, const char16_t *name, const std::opti
     QString message;
     if (option->text.isEmpty())
         message = ItemReader::tr("%1 后面没有值：请写 true 或 false。").arg(key);
-    else if (BoolOf(option->text.toStdString()))
+    else if (BoolOf(option->text))
         message = ItemReader::tr("%1 的值「%2」加了引号，成了文字而不是真假值：请去掉引号，写 true 或 false。")
                       .arg(key, Shown(option->text));
     else
@@ -60,17 +58,19 @@ QList<Warning> ItemWarnings(const Collected &collected)
         warnings.append({collected.rootLine,
                          ItemReader::tr("整段文字只是一段文字，不是「物品代号: 设置」的形式，服务器读不到任何物品。")});
 
-    std::unordered_map<std::string, int> firstLines;
+    QHash<QString, int> firstLines;
     for (const CollectedItem &entry : collected.items) {
         const Item &item = entry.item;
         const ItemNotes &notes = entry.notes;
         const QString code = Shown(item.code);
         if (notes.keyForm) {
-            const auto [it, first] = firstLines.try_emplace(*notes.keyForm, item.firstLine);
-            if (!first)
+            const auto it = firstLines.constFind(*notes.keyForm);
+            if (it == firstLines.cend())
+                firstLines.insert(*notes.keyForm, item.firstLine);
+            else
                 warnings.append({item.firstLine,
                                  ItemReader::tr("物品代号「%1」在第 %2 行已经用过：服务器只保留最后一个，前面那个会被悄悄丢掉。")
-                                     .arg(code, QString::number(it->second))});
+                                     .arg(code, QString::number(*it))});
         }
         if (!notes.isMapping)
             warnings.append({item.firstLine,
@@ -113,15 +113,7 @@ QList<Warning> ItemWarnings(const Collected &collected)
 
 int KeptItemCount(const Collected &collected)
 {
-    std::unordered_set<std::string> keys(collected.mergedKeys.begin(), collected.mergedKeys.end());
-    int unmatched = 0;
-    for (const CollectedItem &entry : collected.items) {
-        if (entry.notes.keyForm)
-            keys.insert(*entry.notes.keyForm);
-        else
-            ++unmatched;
-    }
-    return int(keys.size()) + unmatched;
+    return collected.keptCount;
 }
 
 } // namespace item_reader

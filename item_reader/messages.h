@@ -1,20 +1,12 @@
 #pragma once
-// What a refusal means, in plain Chinese for a server's administrator, with what to do.
+// What a stop means, in plain Chinese for a server's administrator, with what to do.
 
-#include "item_reader/finding.h"
-#include "item_reader/yaml_events.h"
+#include "item_reader/yaml_stop.h"
 
 #include <QString>
 
 namespace item_reader {
 
-// What the text holds around the place of the problem.
-struct Surroundings {
-    char32_t character = 0;          // the character at the place (0 at the text's end)
-    bool afterSingleQuoted = false;  // the place is just after a single-quoted text's closing quote
-};
-
-QString ExplainFailure(const ParseFailure &failure, const Surroundings &around);
-QString ExplainFinding(const Finding &finding);
+QString ExplainStop(const YamlStop &stop);
 
 } // namespace item_reader

@@ -54,8 +54,8 @@ struct Reading {
     int itemCount = 0;              // top-level keys the server ends up with (0 when it does not load)
 };
 
-// Thread-safe pure function: the window calls it on a worker thread. Once stop is
-// requested it returns soon, with a reading that means nothing.
+// Thread-safe pure function: the window calls it on a worker thread. When `stop` is
+// requested it returns soon with a Reading the caller discards.
 Reading ReadItems(const QString &text, std::stop_token stop = {});
 
 } // namespace item_reader

@@ -1,619 +1,396 @@
 #include "item_reader/scalar_types.h"
 
-#include <array>
+#include <QRegularExpression>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace item_reader {
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsHexDigit(char c)
-{
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// A little cursor for the resolver's patterns: each step consumes and says whether it matched.
-struct Cursor {
-    std::string_view s;
-    size_t i = 0;
-    bool end() const { return i >= s.size(); }
-    char peek(size_t ahead = 0) const { return i + ahead < s.size() ? s[i + ahead] : '\0'; }
-    bool take(char c)
+// The resolver's patterns, each tried on texts up to a length in UTF-16 units.
+struct Pattern {
+    QRegularExpression expression;
+    qsizetype limit;
+    bool matches(QStringView text) const
     {
-        if (peek() != c || end())
-            return false;
-        ++i;
-        return true;
-    }
-    bool takeSign() { return take('-') || take('+'); }
-    // One character of the set, then any number of the set or '_'.
-    template <typename First, typename Rest>
-    bool run(First first, Rest rest)
-    {
-        if (end() || !first(peek()))
-            return false;
-        ++i;
-        while (!end() && (rest(peek()) || peek() == '_'))
-            ++i;
-        return true;
-    }
-    size_t digits(size_t most)
-    {
-        size_t n = 0;
-        while (n < most && !end() && IsDigit(peek())) {
-            ++i;
-            ++n;
-        }
-        return n;
+        return text.size() <= limit && expression.match(text).hasMatch();
     }
 };
 
-// (?::[0-5]?[0-9])+ : one or more sexagesimal groups.
-bool TakeSexagesimal(Cursor &c)
+Pattern Make(const char *pattern, qsizetype limit)
 {
-    size_t groups = 0;
-    while (c.peek() == ':' && !c.end()) {
-        const size_t at = c.i;
-        ++c.i;
-        if (!IsDigit(c.peek())) {
-            c.i = at;
-            break;
-        }
-        if (c.peek() >= '0' && c.peek() <= '5' && IsDigit(c.peek(1)) && c.i + 1 < c.s.size())
-            c.i += 2;
-        else
-            c.i += 1;
-        ++groups;
-    }
-    return groups > 0;
+    QRegularExpression expression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)));
+    expression.optimize();
+    return {expression, limit};
 }
 
-bool MatchesFloat(std::string_view s)
-{
-    const auto digit = [](char ch) { return IsDigit(ch); };
-    const auto exponent = [](Cursor &c) {
-        // (?:[eE][-+][0-9]+)?
-        const size_t at = c.i;
-        if ((c.take('e') || c.take('E')) && c.takeSign() && c.digits(SIZE_MAX) > 0)
-            return;
-        c.i = at;
-    };
-    {   // [-+]?(?:[0-9][0-9_]*)\.[0-9_]*(?:[eE][-+][0-9]+)?
-        Cursor c{s};
-        c.takeSign();
-        if (c.run(digit, digit) && c.take('.')) {
-            while (!c.end() && (IsDigit(c.peek()) || c.peek() == '_'))
-                ++c.i;
-            exponent(c);
-            if (c.end())
-                return true;
-        }
-    }
-    {   // \.[0-9][0-9_]*(?:[eE][-+][0-9]+)?
-        Cursor c{s};
-        if (c.take('.') && c.run(digit, digit)) {
-            exponent(c);
-            if (c.end())
-                return true;
-        }
-    }
-    {   // [-+]?[0-9][0-9_]*(?::[0-5]?[0-9])+\.[0-9_]*
-        Cursor c{s};
-        c.takeSign();
-        if (c.run(digit, digit) && TakeSexagesimal(c) && c.take('.')) {
-            while (!c.end() && (IsDigit(c.peek()) || c.peek() == '_'))
-                ++c.i;
-            if (c.end())
-                return true;
-        }
-    }
-    {   // [-+]?\.(?:inf|Inf|INF) and \.(?:nan|NaN|NAN)
-        std::string_view rest = s;
-        const bool signed_ = !rest.empty() && (rest[0] == '-' || rest[0] == '+');
-        if (signed_)
-            rest.remove_prefix(1);
-        if (rest == ".inf" || rest == ".Inf" || rest == ".INF")
-            return true;
-        if (!signed_ && (rest == ".nan" || rest == ".NaN" || rest == ".NAN"))
-            return true;
-    }
-    return false;
-}
-
-bool MatchesInt(std::string_view s)
-{
-    const auto binary = [](char ch) { return ch == '0' || ch == '1'; };
-    const auto octal = [](char ch) { return ch >= '0' && ch <= '7'; };
-    const auto digit = [](char ch) { return IsDigit(ch); };
-    const auto nonZero = [](char ch) { return ch >= '1' && ch <= '9'; };
-    const auto hex = [](char ch) { return IsHexDigit(ch); };
-    const auto underscoreRun = [](Cursor &c, auto set) {
-        // [set_]+
-        size_t n = 0;
-        while (!c.end() && (set(c.peek()) || c.peek() == '_')) {
-            ++c.i;
-            ++n;
-        }
-        return n > 0;
-    };
-    {   // [-+]?0b[0-1_]+
-        Cursor c{s};
-        c.takeSign();
-        if (c.take('0') && c.take('b') && underscoreRun(c, binary) && c.end())
-            return true;
-    }
-    {   // [-+]?0[0-7_]+
-        Cursor c{s};
-        c.takeSign();
-        if (c.take('0') && underscoreRun(c, octal) && c.end())
-            return true;
-    }
-    {   // [-+]?(?:0|[1-9][0-9_]*)
-        Cursor c{s};
-        c.takeSign();
-        if (c.take('0') ? c.end() : (c.run(nonZero, digit) && c.end()))
-            return true;
-    }
-    {   // [-+]?0x[0-9a-fA-F_]+
-        Cursor c{s};
-        c.takeSign();
-        if (c.take('0') && c.take('x') && underscoreRun(c, hex) && c.end())
-            return true;
-    }
-    {   // [-+]?[1-9][0-9_]*(?::[0-5]?[0-9])+
-        Cursor c{s};
-        c.takeSign();
-        if (c.run(nonZero, digit) && TakeSexagesimal(c) && c.end())
-            return true;
-    }
-    return false;
-}
-
-struct Timestamp {
-    int year = 0, month = 0, day = 0;
-    bool hasTime = false;
-    int hour = 0, minute = 0, second = 0;
-    int micro = 0;
-    bool hasZone = false;
-    int zoneMinutes = 0; // east of UTC
-    int zoneHour = 0;
+struct Patterns {
+    Pattern boolean = Make("yes|Yes|YES|no|No|NO|true|True|TRUE|false|False|FALSE|on|On|ON|off|Off|OFF", 10);
+    Pattern integer = Make("[-+]?0b_*[0-1][0-1_]*|[-+]?0_*[0-7][0-7_]*|[-+]?(?:0|[1-9][0-9_]*)"
+                           "|[-+]?0x_*[0-9a-fA-F][0-9a-fA-F_]*|[-+]?[1-9][0-9_]*(?::[0-5]?[0-9])+",
+                           1024);
+    Pattern real = Make("[-+]?(?:[0-9][0-9_]*)\\.[0-9_]*(?:[eE][-+]?[0-9]+)?|[-+]?(?:[0-9][0-9_]*)(?:[eE][-+]?[0-9]+)"
+                        "|[-+]?\\.[0-9_]+(?:[eE][-+]?[0-9]+)?|[-+]?[0-9][0-9_]*(?::[0-5]?[0-9])+\\.[0-9_]*"
+                        "|[-+]?\\.(?:inf|Inf|INF)|\\.(?:nan|NaN|NAN)",
+                        1024);
+    Pattern merge = Make("<<", 10);
+    Pattern null = Make("~|null|Null|NULL| ", 10);
+    Pattern timestamp = Make("[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]|[0-9][0-9][0-9][0-9]-[0-9][0-9]?-[0-9][0-9]?"
+                             "(?:[Tt]|[ \\t]+)[0-9][0-9]?:[0-9][0-9]:[0-9][0-9](?:\\.[0-9]*)?"
+                             "(?:[ \\t]*(?:Z|[-+][0-9][0-9]?(?::[0-9][0-9])?))?",
+                             50);
+    Pattern yaml = Make("!|&|\\*", 10);
+    // The constructor's own patterns for a timestamp.
+    QRegularExpression date{QRegularExpression::anchoredPattern(u"([0-9][0-9][0-9][0-9])-([0-9][0-9]?)-([0-9][0-9]?)"_qs)};
+    QRegularExpression time{QRegularExpression::anchoredPattern(
+        u"([0-9][0-9][0-9][0-9])-([0-9][0-9]?)-([0-9][0-9]?)(?:(?:[Tt]|[ \\t]+)([0-9][0-9]?):([0-9][0-9]):([0-9][0-9])"
+        u"(?:\\.([0-9]*))?(?:[ \\t]*(?:Z|([-+][0-9][0-9]?)(?::([0-9][0-9])?)?))?)?"_qs)};
 };
 
-// The constructor's pattern, looser than the resolver's: one- or two-digit month and day
-// in every form. Python's "$" also accepts one final line break.
-std::optional<Timestamp> ParseTimestamp(std::string_view s)
+// One set per thread: matching shares no state between threads.
+const Patterns &P()
 {
-    if (!s.empty() && s.back() == '\n')
-        s.remove_suffix(1);
-    Cursor c{s};
-    Timestamp t;
-    const auto number = [&](size_t least, size_t most, int &out) {
-        const size_t at = c.i;
-        const size_t n = c.digits(most);
-        if (n < least) {
-            c.i = at;
-            return false;
-        }
-        out = std::atoi(std::string(s.substr(at, n)).c_str());
-        return true;
-    };
-    if (!number(4, 4, t.year) || !c.take('-') || !number(1, 2, t.month) || !c.take('-') || !number(1, 2, t.day))
-        return std::nullopt;
-    if (c.end())
-        return t;
-    if (!c.take('T') && !c.take('t')) {
-        size_t blanks = 0;
-        while (c.peek() == ' ' || c.peek() == '\t') {
-            ++c.i;
-            ++blanks;
-        }
-        if (blanks == 0)
-            return std::nullopt;
-    }
-    t.hasTime = true;
-    if (!number(1, 2, t.hour) || !c.take(':') || !number(2, 2, t.minute) || !c.take(':')
-        || !number(2, 2, t.second))
-        return std::nullopt;
-    if (c.take('.')) {
-        const size_t at = c.i;
-        const size_t n = c.digits(SIZE_MAX);
-        std::string fraction(s.substr(at, std::min<size_t>(n, 6)));
-        while (fraction.size() < 6)
-            fraction += '0';
-        t.micro = std::atoi(fraction.c_str());
-    }
-    if (c.end())
-        return t;
-    const size_t beforeBlanks = c.i;
-    while (c.peek() == ' ' || c.peek() == '\t')
-        ++c.i;
-    if (c.take('Z')) {
-        t.hasZone = true;
-    } else if (c.peek() == '-' || c.peek() == '+') {
-        const bool west = c.peek() == '-';
-        ++c.i;
-        int minutes = 0;
-        if (!number(1, 2, t.zoneHour))
-            return std::nullopt;
-        if (c.peek() == ':' && IsDigit(c.peek(1))) {
-            ++c.i;
-            if (!number(2, 2, minutes))
-                return std::nullopt;
-        }
-        t.hasZone = true;
-        t.zoneMinutes = (west ? -1 : 1) * (t.zoneHour * 60 + minutes);
-    } else {
-        c.i = beforeBlanks;
-    }
-    if (!c.end())
-        return std::nullopt;
-    return t;
+    thread_local const Patterns patterns;
+    return patterns;
 }
 
-int DaysInMonth(int year, int month)
+bool IsDigit(QChar c)
 {
-    static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0))
-        return 29;
-    return days[size_t(month - 1)];
+    return c >= u'0' && c <= u'9';
 }
 
-bool ValidTimestamp(const Timestamp &t)
+int DigitValue(QChar c)
 {
-    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month))
-        return false;
-    if (!t.hasTime)
-        return true;
-    if (t.hour > 23 || t.minute > 59 || t.second > 59)
-        return false;
-    return std::abs(t.zoneMinutes) < 24 * 60;
-}
-
-bool IsPythonSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view StripSpaces(std::string_view s)
-{
-    while (!s.empty() && IsPythonSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsPythonSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::string WithoutUnderscores(std::string_view s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s)
-        if (c != '_')
-            out += c;
-    return out;
-}
-
-int DigitValue(char c)
-{
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 10;
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'z')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'Z')
+        return u - 'A' + 10;
     return 99;
 }
 
-// Python's int(text, base) on a text without underscores: spaces around, a sign, digits.
-std::optional<qint64> PythonInt(std::string_view s, int base, bool *tooLarge = nullptr)
-{
-    s = StripSpaces(s);
+// Java's BigInteger(text, radix): an optional sign, then one or more digits. The value
+// when it fits in 64 bits, else the digits without leading zeros.
+struct Whole {
     bool negative = false;
-    if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
-        negative = s[0] == '-';
-        s.remove_prefix(1);
-    }
-    if (s.empty())
-        return std::nullopt;
-    // Python's integers have no limit; past 64 bits only the digits' validity matters here.
+    bool fits = true;
     qint64 value = 0;
-    for (char c : s) {
-        const int d = DigitValue(c);
-        if (d >= base)
-            return std::nullopt;
-        if (value <= (std::numeric_limits<qint64>::max() - d) / base)
-            value = value * base + d;
-        else if (tooLarge)
-            *tooLarge = true;
+    QString digits;
+};
+std::optional<Whole> ParseWhole(QStringView s, int radix)
+{
+    Whole whole;
+    if (!s.isEmpty() && (s[0] == u'-' || s[0] == u'+')) {
+        whole.negative = s[0] == u'-';
+        s = s.mid(1);
     }
+    if (s.isEmpty())
+        return std::nullopt;
+    quint64 magnitude = 0;
+    for (QChar c : s) {
+        const int d = DigitValue(c);
+        if (d >= radix)
+            return std::nullopt;
+        if (whole.fits && magnitude <= (quint64(std::numeric_limits<qint64>::max()) - quint64(d)) / quint64(radix))
+            magnitude = magnitude * quint64(radix) + quint64(d);
+        else
+            whole.fits = false;
+    }
+    whole.value = whole.negative ? -qint64(magnitude) : qint64(magnitude);
+    if (!whole.fits) {
+        qsizetype first = 0;
+        while (first + 1 < s.size() && s[first] == u'0')
+            ++first;
+        whole.digits = QString::number(radix) + u'r' + s.mid(first).toString().toLower();
+    }
+    return whole;
+}
+
+// The int constructor: the value, or nothing where it throws.
+std::optional<Whole> BuildInt(QStringView text)
+{
+    QString v = text.toString();
+    v.remove(u'_');
+    if (v.isEmpty())
+        return std::nullopt;
+    bool negative = false;
+    if (v[0] == u'-' || v[0] == u'+') {
+        negative = v[0] == u'-';
+        v.remove(0, 1);
+    }
+    if (v == u"0")
+        return Whole{};
+    QString number;
+    int radix = 10;
+    if (v.startsWith(u"0b")) {
+        number = v.mid(2);
+        radix = 2;
+    } else if (v.startsWith(u"0x")) {
+        number = v.mid(2);
+        radix = 16;
+    } else if (v.startsWith(u'0')) {
+        number = v.mid(1);
+        radix = 8;
+    } else if (v.contains(u':')) {
+        // Base 60 in 32-bit arithmetic, overflow and all.
+        QStringList parts = v.split(u':');
+        while (!parts.isEmpty() && parts.back().isEmpty())
+            parts.removeLast();
+        qint32 total = 0, place = 1;
+        for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+            const auto part = ParseWhole(parts[i], 10);
+            if (!part || !part->fits)
+                return std::nullopt;
+            total = qint32(quint32(total) + quint32(qint64(part->value) * place));
+            place = qint32(quint32(place) * 60u);
+        }
+        number = QString::number(total);
+    } else {
+        number = v;
+    }
+    return ParseWhole(negative ? u'-' + number : number, radix);
+}
+
+// Java's Double.valueOf: the value, or nothing where it throws.
+std::optional<double> JavaDouble(QStringView s)
+{
+    while (!s.isEmpty() && s.front().unicode() <= ' ')
+        s = s.mid(1);
+    while (!s.isEmpty() && s.back().unicode() <= ' ')
+        s.chop(1);
+    QStringView body = s;
+    bool negative = false;
+    if (!body.isEmpty() && (body[0] == u'-' || body[0] == u'+')) {
+        negative = body[0] == u'-';
+        body = body.mid(1);
+    }
+    if (body == u"NaN")
+        return std::nan("");
+    if (body == u"Infinity")
+        return negative ? -HUGE_VAL : HUGE_VAL;
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < body.size() && IsDigit(body[i]))
+            ++i;
+        return i - from;
+    };
+    qsizetype mantissa = digits();
+    if (i < body.size() && body[i] == u'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (i < body.size() && (body[i] == u'e' || body[i] == u'E')) {
+        ++i;
+        if (i < body.size() && (body[i] == u'-' || body[i] == u'+'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    const qsizetype numberEnd = i;
+    if (i < body.size() && QStringView(u"fFdD").contains(body[i]))
+        ++i;
+    if (i != body.size())
+        return std::nullopt;
+    const double value = body.first(numberEnd).toString().toDouble();
     return negative ? -value : value;
 }
 
-// construct_yaml_int: the value, or nothing when Python raises.
-std::optional<qint64> BuildInt(std::string_view text, bool *tooLarge = nullptr)
+// The float constructor: the value, or nothing where it throws.
+std::optional<double> BuildFloat(QStringView text)
 {
-    std::string v = WithoutUnderscores(text);
-    if (v.empty())
-        return std::nullopt;
-    int sign = 1;
-    if (v[0] == '-')
-        sign = -1;
-    if (v[0] == '+' || v[0] == '-')
-        v.erase(0, 1);
-    if (v == "0")
-        return 0;
-    std::optional<qint64> value;
-    if (v.rfind("0b", 0) == 0) {
-        value = PythonInt(std::string_view(v).substr(2), 2, tooLarge);
-    } else if (v.rfind("0x", 0) == 0) {
-        value = PythonInt(std::string_view(v).substr(2), 16, tooLarge);
-    } else if (!v.empty() && v[0] == '0') {
-        value = PythonInt(v, 8, tooLarge);
-    } else if (v.find(':') != std::string::npos) {
-        qint64 total = 0;
-        size_t from = 0;
-        while (true) {
-            const size_t colon = v.find(':', from);
-            const auto part = PythonInt(std::string_view(v).substr(from, colon - from), 10, tooLarge);
-            if (!part)
-                return std::nullopt;
-            if (total > (std::numeric_limits<qint64>::max() - *part) / 60 && tooLarge)
-                *tooLarge = true;
-            else
-                total = total * 60 + *part;
-            if (colon == std::string::npos)
-                break;
-            from = colon + 1;
-        }
-        value = total;
-    } else {
-        value = PythonInt(v, 10, tooLarge);
-    }
-    if (!value)
-        return std::nullopt;
-    return sign * *value;
-}
-
-// Python's float(text) on a lower-case text without underscores.
-std::optional<double> PythonFloat(std::string_view s)
-{
-    s = StripSpaces(s);
-    std::string_view body = s;
-    bool negative = false;
-    if (!body.empty() && (body[0] == '-' || body[0] == '+')) {
-        negative = body[0] == '-';
-        body.remove_prefix(1);
-    }
-    if (body == "inf" || body == "infinity")
-        return negative ? -HUGE_VAL : HUGE_VAL;
-    if (body == "nan")
-        return std::nan("");
-    Cursor c{body};
-    const size_t whole = c.digits(SIZE_MAX);
-    size_t fraction = 0;
-    if (c.take('.'))
-        fraction = c.digits(SIZE_MAX);
-    if (whole + fraction == 0)
-        return std::nullopt;
-    if (c.take('e')) {
-        c.takeSign();
-        if (c.digits(SIZE_MAX) == 0)
-            return std::nullopt;
-    }
-    if (!c.end())
-        return std::nullopt;
-    return std::strtod(std::string(s).c_str(), nullptr);
-}
-
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    for (char &c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return out;
-}
-
-// construct_yaml_float: the value, or nothing when Python raises.
-std::optional<double> BuildFloat(std::string_view text)
-{
-    std::string v = Lower(WithoutUnderscores(text));
-    if (v.empty())
+    QString v = text.toString();
+    v.remove(u'_');
+    if (v.isEmpty())
         return std::nullopt;
     double sign = 1;
-    if (v[0] == '-')
-        sign = -1;
-    if (v[0] == '+' || v[0] == '-')
-        v.erase(0, 1);
-    if (v == ".inf")
+    if (v[0] == u'-' || v[0] == u'+') {
+        sign = v[0] == u'-' ? -1 : 1;
+        v.remove(0, 1);
+    }
+    const QString lower = v.toLower();
+    if (lower == u".inf")
         return sign * HUGE_VAL;
-    if (v == ".nan")
+    if (lower == u".nan")
         return std::nan("");
-    if (v.find(':') != std::string::npos) {
-        double total = 0;
-        size_t from = 0;
-        while (true) {
-            const size_t colon = v.find(':', from);
-            const auto part = PythonFloat(std::string_view(v).substr(from, colon - from));
+    if (v.contains(u':')) {
+        QStringList parts = v.split(u':');
+        while (!parts.isEmpty() && parts.back().isEmpty())
+            parts.removeLast();
+        double total = 0, place = 1;
+        for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+            const auto part = JavaDouble(parts[i]);
             if (!part)
                 return std::nullopt;
-            total = total * 60 + *part;
-            if (colon == std::string::npos)
-                break;
-            from = colon + 1;
+            total += *part * place;
+            place *= 60;
         }
         return sign * total;
     }
-    const auto value = PythonFloat(v);
+    const auto value = JavaDouble(v);
     if (!value)
         return std::nullopt;
     return sign * *value;
 }
 
-bool IsBase64Letter(char c)
+// Base64 as the binary constructor decodes it, blanks removed first.
+bool DecodableBase64(QStringView text)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '+' || c == '/';
-}
-
-// base64.decodebytes in its lenient mode: other characters are skipped; the letters must
-// end on a whole group or be padded to one.
-bool DecodableBase64(std::string_view s)
-{
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false; // not ASCII
-    int inGroup = 0;
-    int pads = 0;
-    for (char c : s) {
-        if (c == '=') {
-            if (inGroup >= 2 && inGroup + ++pads >= 4)
-                return true;
-            continue;
-        }
-        if (!IsBase64Letter(c))
-            continue;
-        pads = 0;
-        inGroup = (inGroup + 1) % 4;
+    QString s;
+    for (QChar c : text)
+        if (!(c == u' ' || c == u'\t' || c == u'\n' || c == u'\x0B' || c == u'\f' || c == u'\r'))
+            s += c;
+    if (s.size() % 4 != 0)
+        return false;
+    qsizetype length = s.size();
+    while (length > 0 && s[length - 1] == u'=')
+        --length;
+    const auto letter = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/';
+    };
+    // Groups of four; the second letter of the last group is read even past the padding.
+    for (qsizetype i = 0; i < length;) {
+        if (!letter(s[i++]))
+            return false;
+        if (!letter(s[i++]))
+            return false;
+        if (i < length && !letter(s[i++]))
+            return false;
+        if (i < length && !letter(s[i++]))
+            return false;
     }
-    return inGroup == 0;
+    return true;
 }
 
-std::string IntegerForm(qint64 value)
+// Days since 1970-01-01 of a date whose month and day may run over, as a lenient calendar
+// rolls them.
+qint64 DaysFromCivil(qint64 y, qint64 m, qint64 d)
 {
-    if (value == 0)
-        return "i0";
-    const bool negative = value < 0;
-    quint64 magnitude = negative ? -static_cast<quint64>(value) : value;
-    std::string digits;
-    while (magnitude > 0) {
-        digits += char('0' + int(magnitude % 10));
-        magnitude /= 10;
+    y += (m - 1) >= 0 ? (m - 1) / 12 : -((12 - m) / 12);
+    m = ((m - 1) % 12 + 12) % 12 + 1;
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468 + (d - 1);
+}
+
+std::optional<qint64> TimestampMillis(QStringView text)
+{
+    const auto date = P().date.match(text);
+    if (date.hasMatch())
+        return DaysFromCivil(date.capturedView(1).toLongLong(), date.capturedView(2).toLongLong(),
+                             date.capturedView(3).toLongLong())
+            * 86400000;
+    const auto time = P().time.match(text);
+    if (!time.hasMatch())
+        return std::nullopt;
+    const qint64 days = DaysFromCivil(time.capturedView(1).toLongLong(), time.capturedView(2).toLongLong(),
+                                      time.capturedView(3).toLongLong());
+    qint64 millis = days * 86400000 + time.capturedView(4).toLongLong() * 3600000
+        + time.capturedView(5).toLongLong() * 60000 + time.capturedView(6).toLongLong() * 1000;
+    if (time.hasCaptured(7))
+        millis += qint64(std::llround((u"0."_qs + time.capturedView(7).toString()).toDouble() * 1000));
+    if (time.hasCaptured(8)) {
+        const qint64 hours = time.capturedView(8).toLongLong();
+        const qint64 minutes = time.hasCaptured(9) ? time.capturedView(9).toLongLong() : 0;
+        if (std::abs(hours) <= 23 && minutes <= 59)
+            millis -= (hours * 60 + (hours < 0 || time.capturedView(8).startsWith(u'-') ? -minutes : minutes)) * 60000;
     }
-    if (negative)
-        digits += '-';
-    return "i" + std::string(digits.rbegin(), digits.rend());
-}
-
-std::string NumberForm(double value)
-{
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e18)
-        return IntegerForm(static_cast<qint64>(value));
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "f%.17g", value);
-    return buffer;
-}
-
-// Days from 0001-01-01 to the date, for comparing zoned times by their instant.
-qint64 DayNumber(int year, int month, int day)
-{
-    qint64 days = 0;
-    const qint64 y = year - 1;
-    days = y * 365 + y / 4 - y / 100 + y / 400;
-    for (int m = 1; m < month; ++m)
-        days += DaysInMonth(year, m);
-    return days + day - 1;
+    return millis;
 }
 
 } // namespace
 
-NodeType ResolvePlain(std::string_view s)
+NodeType ResolvePlain(QStringView s)
 {
-    if (s.empty())
+    const Patterns &p = P();
+    if (s.isEmpty())
         return NodeType::Null;
-    switch (s[0]) {
+    const char16_t first = s[0].unicode();
+    switch (first) {
     case 'y': case 'Y': case 'n': case 'N': case 't': case 'T': case 'f': case 'F': case 'o': case 'O':
-        if (s == "yes" || s == "Yes" || s == "YES" || s == "no" || s == "No" || s == "NO" || s == "true"
-            || s == "True" || s == "TRUE" || s == "false" || s == "False" || s == "FALSE" || s == "on"
-            || s == "On" || s == "ON" || s == "off" || s == "Off" || s == "OFF")
+        if (p.boolean.matches(s))
             return NodeType::Bool;
-        if (s == "null" || s == "Null" || s == "NULL")
+        if ((first == 'n' || first == 'N') && p.null.matches(s))
             return NodeType::Null;
         return NodeType::Str;
     case '~':
-        return s.size() == 1 ? NodeType::Null : NodeType::Str;
+        return p.null.matches(s) ? NodeType::Null : NodeType::Str;
     case '<':
-        return s == "<<" ? NodeType::Merge : NodeType::Str;
-    case '=':
-        return s.size() == 1 ? NodeType::Value : NodeType::Str;
+        return p.merge.matches(s) ? NodeType::Merge : NodeType::Str;
+    case '!': case '&': case '*':
+        return p.yaml.matches(s) ? NodeType::Unknown : NodeType::Str;
     case '-': case '+': case '.':
-        if (MatchesFloat(s))
-            return NodeType::Float;
-        if (s[0] != '.' && MatchesInt(s))
+        if (first != '.' && p.integer.matches(s))
             return NodeType::Int;
-        return NodeType::Str;
+        return p.real.matches(s) ? NodeType::Float : NodeType::Str;
     default:
-        if (!IsDigit(s[0]))
+        if (first < '0' || first > '9')
             return NodeType::Str;
-        if (MatchesFloat(s))
-            return NodeType::Float;
-        if (MatchesInt(s))
+        if (p.integer.matches(s))
             return NodeType::Int;
-        if (s.size() >= 8 && s[4] == '-') {
-            const auto t = ParseTimestamp(s);
-            // The resolver wants two-digit month and day in the date-only form.
-            if (t && (t->hasTime || (s.size() == 10 && s[7] == '-')))
-                return NodeType::Timestamp;
-        }
-        return NodeType::Str;
+        if (p.real.matches(s))
+            return NodeType::Float;
+        return p.timestamp.matches(s) ? NodeType::Timestamp : NodeType::Str;
     }
 }
 
-NodeType TypeOf(const Event &event)
+NodeType TypeOfTag(QStringView tag)
 {
-    const bool untagged = event.tag.empty() || event.tag == "!";
-    if (event.kind == EventKind::SequenceStart && untagged)
-        return NodeType::Seq;
-    if (event.kind == EventKind::MappingStart && untagged)
-        return NodeType::Map;
-    if (event.kind == EventKind::Scalar && untagged)
-        return event.plainImplicit ? ResolvePlain(event.value) : NodeType::Str;
-    constexpr std::string_view prefix = "tag:yaml.org,2002:";
-    if (event.tag.substr(0, prefix.size()) != prefix)
+    constexpr QStringView prefix = u"tag:yaml.org,2002:";
+    if (!tag.startsWith(prefix))
         return NodeType::Unknown;
-    const std::string_view name = event.tag.substr(prefix.size());
-    static constexpr std::pair<std::string_view, NodeType> known[] = {
-        {"str", NodeType::Str},       {"null", NodeType::Null},   {"bool", NodeType::Bool},
-        {"int", NodeType::Int},       {"float", NodeType::Float}, {"timestamp", NodeType::Timestamp},
-        {"binary", NodeType::Binary}, {"seq", NodeType::Seq},     {"map", NodeType::Map},
-        {"set", NodeType::Set},       {"omap", NodeType::Omap},   {"pairs", NodeType::Pairs},
-        {"merge", NodeType::Merge},   {"value", NodeType::Value},
+    const QStringView name = tag.mid(prefix.size());
+    static constexpr std::pair<std::u16string_view, NodeType> known[] = {
+        {u"str", NodeType::Str},       {u"null", NodeType::Null},   {u"bool", NodeType::Bool},
+        {u"int", NodeType::Int},       {u"float", NodeType::Float}, {u"timestamp", NodeType::Timestamp},
+        {u"binary", NodeType::Binary}, {u"seq", NodeType::Seq},     {u"map", NodeType::Map},
+        {u"set", NodeType::Set},       {u"omap", NodeType::Omap},   {u"pairs", NodeType::Pairs},
+        {u"merge", NodeType::Merge},
     };
     for (const auto &[tagName, type] : known)
-        if (name == tagName)
+        if (name == QStringView(tagName))
             return type;
     return NodeType::Unknown;
 }
 
-bool IsCollectionType(NodeType type)
-{
-    return type == NodeType::Seq || type == NodeType::Map || type == NodeType::Set || type == NodeType::Omap
-        || type == NodeType::Pairs;
-}
-
-bool Buildable(NodeType type, std::string_view text)
+bool IsScalarType(NodeType type)
 {
     switch (type) {
     case NodeType::Str:
     case NodeType::Null:
-        return true;
     case NodeType::Bool:
-        return BoolOf(text).has_value();
+    case NodeType::Int:
+    case NodeType::Float:
+    case NodeType::Timestamp:
+    case NodeType::Binary:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Buildable(NodeType type, QStringView text)
+{
+    switch (type) {
+    case NodeType::Str:
+    case NodeType::Null:
+    case NodeType::Bool:
+        return true;
     case NodeType::Int:
         return BuildInt(text).has_value();
     case NodeType::Float:
         return BuildFloat(text).has_value();
-    case NodeType::Timestamp: {
-        const auto t = ParseTimestamp(text);
-        return t && ValidTimestamp(*t);
-    }
+    case NodeType::Timestamp:
+        return TimestampMillis(text).has_value();
     case NodeType::Binary:
         return DecodableBase64(text);
     default:
@@ -621,59 +398,57 @@ bool Buildable(NodeType type, std::string_view text)
     }
 }
 
-std::optional<bool> BoolOf(std::string_view text)
+std::optional<bool> BoolOf(QStringView text)
 {
-    const std::string s = Lower(text);
-    if (s == "yes" || s == "true" || s == "on")
+    const QString s = text.toString().toLower();
+    if (s == u"yes" || s == u"true" || s == u"on")
         return true;
-    if (s == "no" || s == "false" || s == "off")
+    if (s == u"no" || s == u"false" || s == u"off")
         return false;
     return std::nullopt;
 }
 
-std::optional<std::string> KeyForm(NodeType type, std::string_view text)
+QString NullKeyForm()
 {
+    return QStringLiteral(u"\uffffn");
+}
+
+std::optional<QString> KeyForm(NodeType type, const QString &text)
+{
+    const QChar mark(0xFFFF);
     switch (type) {
     case NodeType::Null:
-        return std::string("n");
-    case NodeType::Bool:
-        return IntegerForm(BoolOf(text).value_or(false) ? 1 : 0);
+        return NullKeyForm();
+    case NodeType::Bool: {
+        const auto value = BoolOf(text);
+        return value ? mark + (*value ? u"b1"_qs : u"b0"_qs) : NullKeyForm();
+    }
     case NodeType::Int: {
-        bool tooLarge = false;
-        const auto value = BuildInt(text, &tooLarge);
+        const auto value = BuildInt(text);
         if (!value)
             return std::nullopt;
-        if (tooLarge)
-            return "I" + WithoutUnderscores(text);
-        return IntegerForm(*value);
+        if (value->fits)
+            return mark + u'i' + QString::number(value->value);
+        return mark + (value->negative ? u"I-"_qs : u"I"_qs) + value->digits;
     }
     case NodeType::Float: {
         const auto value = BuildFloat(text);
-        if (!value || std::isnan(*value))
+        if (!value)
             return std::nullopt;
-        return NumberForm(*value);
+        if (std::isnan(*value))
+            return mark + u"dnan"_qs; // Java's Double equals every NaN to every other
+        return mark + u'd' + QString::number(*value, 'g', 17) + (std::signbit(*value) ? u"-"_qs : QString());
     }
     case NodeType::Timestamp: {
-        const auto t = ParseTimestamp(text);
-        if (!t)
+        const auto millis = TimestampMillis(text);
+        if (!millis)
             return std::nullopt;
-        char buffer[80];
-        if (!t->hasTime) {
-            std::snprintf(buffer, sizeof buffer, "d%d-%d-%d", t->year, t->month, t->day);
-        } else if (!t->hasZone) {
-            std::snprintf(buffer, sizeof buffer, "t%d-%d-%d %d:%d:%d.%d", t->year, t->month, t->day, t->hour,
-                          t->minute, t->second, t->micro);
-        } else {
-            const qint64 seconds = DayNumber(t->year, t->month, t->day) * 86400 + t->hour * 3600
-                + t->minute * 60 + t->second - qint64(t->zoneMinutes) * 60;
-            std::snprintf(buffer, sizeof buffer, "z%lld.%d", static_cast<long long>(seconds), t->micro);
-        }
-        return std::string(buffer);
+        return mark + u't' + QString::number(*millis);
     }
     case NodeType::Binary:
-        return "b" + std::string(text);
+        return std::nullopt;
     default:
-        return "s" + std::string(text);
+        return text;
     }
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 // What a node becomes for the server's YAML 1.1 reader: the type its tag gives it or its
-// plain text resolves to, whether a value of that type can be built from its text, and
-// which keys the reader takes for the same key.
+// plain text resolves to, whether its constructor can build a value of that type from its
+// text, and which keys the reader takes for the same key.
 
-#include "item_reader/yaml_events.h"
-
+#include <QString>
+#include <QStringView>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace item_reader {
 
-enum class NodeType {
+enum class NodeType : quint8 {
     Str,
     Null,
     Bool,
@@ -20,7 +18,6 @@ enum class NodeType {
     Timestamp,
     Binary,
     Merge, // "<<": only meaningful as a mapping's key
-    Value, // "=": only meaningful as a mapping's key
     Seq,
     Map,
     Set,
@@ -29,21 +26,24 @@ enum class NodeType {
     Unknown, // a tag the reader has no constructor for
 };
 
-// The type of an untagged plain scalar, by YAML 1.1's implicit rules.
-NodeType ResolvePlain(std::string_view text);
-// The type a node's event gives it: its tag, or the implicit rules.
-NodeType TypeOf(const Event &event);
-bool IsCollectionType(NodeType type);
+// The type of an untagged plain scalar, by the reader's implicit rules.
+NodeType ResolvePlain(QStringView text);
+// The type a full tag ("tag:yaml.org,2002:int") names.
+NodeType TypeOfTag(QStringView tag);
+bool IsScalarType(NodeType type);
 
-// Whether the reader can build a scalar of this type from the text (false for a tag it
-// has no constructor for, and for a collection type).
-bool Buildable(NodeType type, std::string_view text);
+// Whether the constructor builds a value of this scalar type from the text without failing.
+bool Buildable(NodeType type, QStringView text);
 
-// A YAML 1.1 boolean's value: true/yes/on or false/no/off, in any case.
-std::optional<bool> BoolOf(std::string_view text);
+// A boolean's value: true/yes/on or false/no/off, in any case.
+std::optional<bool> BoolOf(QStringView text);
 
-// Two keys the reader takes for the same key have the same form (1, 1.0, true and 0x1 are
-// one key; every NaN is a key of its own, so it gets no form).
-std::optional<std::string> KeyForm(NodeType type, std::string_view text);
+// Two scalar keys the reader takes for the same key have the same form (1, 0x1 and 01 are
+// one key; 1.0 and true are others). A text's form is the text itself; every other form
+// starts with U+FFFF, which no text the reader accepts holds. Nothing for a key that equals
+// no other key (binary).
+std::optional<QString> KeyForm(NodeType type, const QString &text);
+// The form of a null key, and of a boolean that reads as neither.
+QString NullKeyForm();
 
 } // namespace item_reader

@@ -1,13 +1,12 @@
 // The item text read as the server reads it: one table of texts with the verdict written
 // out (loads or not, the problem's line and column, the items kept, the warnings' lines),
-// checked against ReadItems and, as a second opinion, against PyYAML's pure-Python
-// SafeLoader, the server's reader's family.
+// checked against ReadItems and against the server's own reader, SnakeYAML. Every reading
+// runs under a watchdog: a reader that never finishes fails the test at once.
 
 #include "item_reader/read_items.h"
+#include "reference/server_reader.h"
+#include "reference/watched_read.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -15,6 +14,7 @@
 
 using namespace item_reader;
 using namespace Qt::StringLiterals;
+using reference::WatchedRead;
 
 namespace {
 
@@ -44,26 +44,28 @@ QString MegabyteOfItems()
     return text;
 }
 
-struct Opinion {
-    bool loads = false;
-    int line = 0, column = 0; // 0: no place given
-    int count = 0;
-};
-
-// PyYAML's verdict on the text's UTF-8 bytes; nothing when Python or PyYAML is missing.
-std::optional<Opinion> PyYamlOpinion(const QString &text)
+// "a1: &a1 {<<: [*a0, *a0]}" and so on: followed naively, 2^levels copies of a0.
+QString MergedLevels(int levels)
 {
-    QProcess python;
-    python.start(u"/usr/bin/python3"_s, {QStringLiteral(READER_REFERENCE)});
-    if (!python.waitForStarted(10000))
-        return std::nullopt;
-    python.write(text.toUtf8());
-    python.closeWriteChannel();
-    if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        return std::nullopt;
-    const QJsonObject result = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-    return Opinion{result[u"loads"_s].toBool(), result[u"line"_s].toInt(), result[u"column"_s].toInt(),
-                   result[u"count"_s].toInt()};
+    QString text = u"a0: &a0 {Id: STONE, Display: 'deep'}\r\n"_s;
+    for (int level = 1; level <= levels; ++level)
+        text += u"a%1: &a%1 {<<: [*a%2, *a%2]}\r\n"_s.arg(level).arg(level - 1);
+    return text;
+}
+
+// Nine levels of lists of nine aliases of the level below: 9^9 "lol"s, followed naively.
+QString BillionLaughs()
+{
+    QString text = u"laughs:\r\n  Id: STONE\r\n  l0: &l0 ['lol']\r\n"_s;
+    for (int level = 1; level <= 9; ++level)
+        text += u"  l%1: &l%1 [%2]\r\n"_s.arg(level).arg(QStringList(9, u"*l%1"_s.arg(level - 1)).join(u", "_s));
+    return text + u"  Lore: *l9\r\n"_s;
+}
+
+// An item whose lore is lists in lists, `depth` deep.
+QString NestedLore(int depth)
+{
+    return u"a: \r\n  Id: STONE\r\n  Lore: "_s + QString(depth, u'[') + QString(depth, u']') + u"\r\n"_s;
 }
 
 QList<int> WarningLines(const Reading &reading)
@@ -80,10 +82,11 @@ class ItemReaderTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void readsAsTheServer_data();
     void readsAsTheServer();
-    void pyYamlAgrees_data() { readsAsTheServer_data(); }
-    void pyYamlAgrees();
+    void serverAgrees_data() { readsAsTheServer_data(); }
+    void serverAgrees();
     void wholeItemContent();
     void lineRangesAndItemsBeforeAProblem();
     void booleansAndMerges();
@@ -92,7 +95,15 @@ private Q_SLOTS:
     void warningsNameTheirCause_data();
     void warningsNameTheirCause();
     void readsOnSeveralThreadsAtOnce();
+
+private:
+    reference::ServerReader m_server;
 };
+
+void ItemReaderTest::initTestCase()
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+}
 
 // line and column 0: the text loads, or the reader gives no place (a value it cannot build).
 void ItemReaderTest::readsAsTheServer_data()
@@ -114,14 +125,13 @@ void ItemReaderTest::readsAsTheServer_data()
     QTest::newRow("emoji and Chinese before the problem: columns count characters")
         << Header(u"剑"_s, u"STONE"_s, u"😀霹雳's"_s) << false << 3 << 17 << 0 << QList<int>{};
     QTest::newRow("tab as indentation") << u"a: \r\n\tId: STONE\r\n"_s << false << 2 << 1 << 0 << QList<int>{};
-    QTest::newRow("tab after a value, which libyaml alone lets through")
-        << u"a: \r\n  Id: STONE\t\r\n"_s << false << 2 << 12 << 0 << QList<int>{};
+    QTest::newRow("tab after a value") << u"a: \r\n  Id: STONE\t\r\n"_s << true << 0 << 0 << 1 << QList<int>{};
     QTest::newRow("tab inside quotes") << Header(u"a"_s, u"STONE"_s, u"x\ty"_s) << true << 0 << 0 << 1 << QList<int>{};
     QTest::newRow("tab in a comment") << u"a: \r\n  Id: STONE # the\tstone\r\n"_s << true << 0 << 0 << 1 << QList<int>{};
     QTest::newRow("apostrophe, then a tab: the parser stops first")
         << u"a: \r\n  Id: STONE\r\n  Display: 'Bob's sword'\t\r\n"_s << false << 3 << 17 << 0 << QList<int>{};
-    QTest::newRow("a tab the scanner meets, reading ahead, before the parser stops")
-        << u"a: \r\n  Id: STONE\r\n  Skills:\r\n  - {s=1}:x\tmore\r\n"_s << false << 4 << 12 << 0 << QList<int>{};
+    QTest::newRow("a tab after the problem changes nothing")
+        << u"a: \r\n  Id: STONE\r\n  Skills:\r\n  - {s=1}:x\tmore\r\n"_s << false << 4 << 10 << 0 << QList<int>{};
     QTest::newRow("the same without the tab")
         << u"a: \r\n  Id: STONE\r\n  Skills:\r\n  - {s=1}:x more\r\n"_s << false << 4 << 10 << 0 << QList<int>{};
     QTest::newRow("problem before a tab on the next line")
@@ -139,14 +149,18 @@ void ItemReaderTest::readsAsTheServer_data()
                                       << QList<int>{1};
     QTest::newRow("display starting with & unquoted")
         << u"a: \r\n  Id: STONE\r\n  Display: &aName\r\n"_s << true << 0 << 0 << 1 << QList<int>{3};
-    QTest::newRow("the same unquoted & display in two items")
-        << u"a: \r\n  Id: STONE\r\n  Display: &aName\r\nb: \r\n  Id: STONE\r\n  Display: &aName\r\n"_s << false << 6
-        << 12 << 0 << QList<int>{};
+    QTest::newRow("the same unquoted & display in two items: an anchor may be named again")
+        << u"a: \r\n  Id: STONE\r\n  Display: &aName\r\nb: \r\n  Id: STONE\r\n  Display: &aName\r\n"_s << true << 0
+        << 0 << 2 << QList<int>{3, 6};
+    QTest::newRow("two colour codes unquoted: two anchors on one value")
+        << u"a: \r\n  Id: STONE\r\n  Display: &6Gold &cSword\r\n"_s << false << 3 << 19 << 0 << QList<int>{};
+    QTest::newRow("an anchor's name runs to a space") << u"a: \r\n  Id: STONE\r\n  Display: &e⚡ fast\r\n"_s << true << 0
+                                                        << 0 << 1 << QList<int>{};
     QTest::newRow("unquoted * display") << u"a: \r\n  Id: STONE\r\n  Display: *star\r\n"_s << false << 3 << 12 << 0
                                         << QList<int>{};
     QTest::newRow("CR LF and LF mixed") << u"a: \r\n  Id: STONE\n  Display: 'x'\r\nb: \n  Id: STONE\r\n"_s << true << 0 << 0
                                         << 2 << QList<int>{};
-    QTest::newRow("CR alone, quote left open") << u"a: \r  Id: STONE\r  Display: 'x\r\r"_s << false << 5 << 1 << 0
+    QTest::newRow("CR alone, quote left open") << u"a: \r  Id: STONE\r  Display: 'x\r\r"_s << false << 4 << 2 << 0
                                                << QList<int>{};
     QTest::newRow("quote left open at the end, no final line break")
         << u"a: \r\n  Id: STONE\r\n  Display: 'x"_s << false << 3 << 14 << 0 << QList<int>{};
@@ -160,19 +174,24 @@ void ItemReaderTest::readsAsTheServer_data()
                                                      << true << 0 << 0 << 2 << QList<int>{};
     QTest::newRow("byte-order mark first, then a problem") << u"\ufeffa: b: \r\n"_s << false << 1 << 5 << 0
                                                            << QList<int>{};
-    QTest::newRow("byte-order mark before a problem takes no column")
-        << u"a: \r\n  Id: STONE\r\n  Display: '\ufeffBob's'\r\n"_s << false << 3 << 17 << 0 << QList<int>{};
+    QTest::newRow("byte-order mark before a problem takes a column")
+        << u"a: \r\n  Id: STONE\r\n  Display: '\ufeffBob's'\r\n"_s << false << 3 << 18 << 0 << QList<int>{};
     QTest::newRow("second document") << Header(u"a"_s, u"STONE"_s, u"x"_s) + u"---\r\n"_s + Header(u"b"_s, u"STONE"_s, u"y"_s)
                                      << false << 4 << 1 << 0 << QList<int>{};
     QTest::newRow("line starting with %") << u"a: \r\n  Id: STONE\r\n%x STONE\r\nb: \r\n  Id: STONE\r\n"_s << false << 4
                                           << 1 << 0 << QList<int>{};
-    QTest::newRow("Id that reads as a day that does not exist")
-        << u"a: \r\n  Id: 2024-02-30\r\n"_s << false << 0 << 0 << 0 << QList<int>{};
+    QTest::newRow("Id that reads as a day that does not exist: the calendar rolls over")
+        << u"a: \r\n  Id: 2024-02-30\r\n"_s << true << 0 << 0 << 1 << QList<int>{};
     QTest::newRow("unknown tag") << u"a: \r\n  Id: !STONE\r\n"_s << false << 2 << 7 << 0 << QList<int>{};
-    QTest::newRow("a list as a key") << u"a: \r\n  [Id]: STONE\r\n"_s << false << 2 << 3 << 0 << QList<int>{};
+    QTest::newRow("a list as a key") << u"a: \r\n  [Id]: STONE\r\n"_s << true << 0 << 0 << 1 << QList<int>{1};
     QTest::newRow("anchors, aliases and a flow mapping")
         << u"base: &base {Id: STONE}\r\nb: *base\r\nc:\r\n  <<: *base\r\n  Display: 'x'\r\n"_s << true << 0 << 0 << 3
         << QList<int>{};
+    QTest::newRow("40 levels of merges, each twice the last") << MergedLevels(40) << true << 0 << 0 << 41 << QList<int>{};
+    QTest::newRow("a billion laughs in an item's lore") << BillionLaughs() << true << 0 << 0 << 1 << QList<int>{};
+    QTest::newRow("lists nested 49 deep") << NestedLore(49) << true << 0 << 0 << 1 << QList<int>{};
+    QTest::newRow("lists nested 50 deep: past the server's nesting limit, refused with no place")
+        << NestedLore(50) << false << 0 << 0 << 0 << QList<int>{};
     QTest::newRow("warnings") << u"a: \r\n  Display: 'no id'\r\n  Enchantments:\r\n  - Sharpness:V\r\n  - Sharpness: 5\r\n"
                                  u"  - Smite\r\n  Options:\r\n    Unbreakable: 'true'\r\n    Repairable: maybe\r\nb: \r\n"_s
                               << true << 0 << 0 << 2 << QList<int>{1, 4, 5, 6, 8, 9, 10};
@@ -186,7 +205,7 @@ void ItemReaderTest::readsAsTheServer()
     QFETCH(int, column);
     QFETCH(int, itemCount);
     QFETCH(QList<int>, warningLines);
-    const Reading reading = ReadItems(text);
+    const Reading reading = WatchedRead(text);
     QCOMPARE(!reading.problem.has_value(), loads);
     if (reading.problem) {
         QVERIFY2(!reading.problem->message.isEmpty(), "a problem is explained");
@@ -197,24 +216,31 @@ void ItemReaderTest::readsAsTheServer()
     QCOMPARE(WarningLines(reading), warningLines);
 }
 
-void ItemReaderTest::pyYamlAgrees()
+// The table's verdicts are SnakeYAML's: the server's loader refuses a top level that is not
+// a mapping, which the reader reads as a text with no items (and a warning).
+void ItemReaderTest::serverAgrees()
 {
     QFETCH(QString, text);
     QFETCH(bool, loads);
     QFETCH(int, line);
     QFETCH(int, column);
     QFETCH(int, itemCount);
-    const std::optional<Opinion> opinion = PyYamlOpinion(text);
-    if (!opinion)
-        QSKIP("/usr/bin/python3 with PyYAML is not there");
-    QCOMPARE(opinion->loads, loads);
-    QCOMPARE(std::pair(opinion->line, opinion->column), std::pair(line, column));
-    QCOMPARE(opinion->count, itemCount);
+    const std::optional<reference::Verdict> server = m_server.verdictOn(text);
+    QVERIFY2(server, qPrintable(m_server.error()));
+    using Outcome = reference::Verdict::Outcome;
+    if (server->outcome == Outcome::NotMapping) {
+        QVERIFY(loads);
+        QCOMPARE(itemCount, 0);
+        return;
+    }
+    QVERIFY2((server->outcome == Outcome::Loads) == loads, qPrintable(reference::Describe(*server)));
+    QCOMPARE(std::pair(server->line, server->column), std::pair(line, column));
+    QCOMPARE(server->count, itemCount);
 }
 
 void ItemReaderTest::wholeItemContent()
 {
-    const Reading reading = ReadItems(WholeItem(u"demo_item"_s));
+    const Reading reading = WatchedRead(WholeItem(u"demo_item"_s));
     QVERIFY(!reading.problem);
     QCOMPARE(reading.items.size(), 1);
     const Item &item = reading.items.front();
@@ -232,7 +258,7 @@ void ItemReaderTest::wholeItemContent()
     QVERIFY(item.unbreakable);
 
     // The level is split at the last colon; the apostrophe written twice reads as one.
-    const Reading other = ReadItems(Header(u"b"_s, u"STONE"_s, u"Tom''s 剑"_s)
+    const Reading other = WatchedRead(Header(u"b"_s, u"STONE"_s, u"Tom''s 剑"_s)
                                     + u"  Enchantments:\r\n  - my:custom:2\r\n"_s);
     QCOMPARE(other.items.front().display, std::optional(u"Tom's 剑"_s));
     QCOMPARE(other.items.front().enchantments.front().name, u"my:custom"_s);
@@ -245,7 +271,7 @@ void ItemReaderTest::lineRangesAndItemsBeforeAProblem()
     // An item's range ends at its last line of content, not at blank lines or the next key.
     const QString text = WholeItem(u"one"_s) + u"\r\n\r\nempty: \r\n"_s + Header(u"three"_s, u"STONE"_s, u"x"_s)
         + u"  Lore: ['a',\r\n    'b']\r\n"_s;
-    const Reading reading = ReadItems(text);
+    const Reading reading = WatchedRead(text);
     QVERIFY(!reading.problem);
     QCOMPARE(reading.items.size(), 3);
     QCOMPARE(std::pair(reading.items[0].firstLine, reading.items[0].lastLine), std::pair(1, 14));
@@ -255,7 +281,7 @@ void ItemReaderTest::lineRangesAndItemsBeforeAProblem()
     QVERIFY(!reading.items[1].display);
 
     // When the text does not load, the items whose key comes before the problem.
-    const Reading broken = ReadItems(WholeItem(u"one"_s) + Header(u"two"_s, u"STONE"_s, u"Bob's"_s) + WholeItem(u"three"_s));
+    const Reading broken = WatchedRead(WholeItem(u"one"_s) + Header(u"two"_s, u"STONE"_s, u"Bob's"_s) + WholeItem(u"three"_s));
     QVERIFY(broken.problem);
     QCOMPARE(broken.problem->mark.line, 17);
     QCOMPARE(broken.items.size(), 2);
@@ -275,12 +301,12 @@ void ItemReaderTest::booleansAndMerges()
                           {u"off", false},   {u"y", false}};
     for (const Case &c : cases) {
         const QString text = u"a: \r\n  Id: STONE\r\n  Options:\r\n    Unbreakable: "_s + QString::fromUtf16(c.value) + u"\r\n"_s;
-        const Reading reading = ReadItems(text);
+        const Reading reading = WatchedRead(text);
         QVERIFY2(!reading.problem, qPrintable(text));
         QCOMPARE(reading.items.front().unbreakable, c.unbreakable);
     }
     // An alias reads as the node it names; "<<:" merges, the item's own keys winning.
-    const Reading merged = ReadItems(u"base: &base\r\n  Id: STONE\r\n  Display: 'base'\r\n  Lore: ['x']\r\n"
+    const Reading merged = WatchedRead(u"base: &base\r\n  Id: STONE\r\n  Display: 'base'\r\n  Lore: ['x']\r\n"
                                      u"  Options: {Unbreakable: yes}\r\n"
                                      u"b:\r\n  <<: *base\r\n  Display: 'own'\r\nc: *base\r\n"_s);
     QVERIFY(!merged.problem);
@@ -300,7 +326,7 @@ void ItemReaderTest::problemsSayWhatToDo_data()
     QTest::newRow("tab") << u"a: \r\n\tId: STONE\r\n"_s << u"空格"_s;
     QTest::newRow("': ' in a code") << Header(u"a: b"_s, u"STONE"_s, u"x"_s) << u"单引号"_s;
     QTest::newRow("@ starting a value") << u"a: \r\n  Id: @STONE\r\n"_s << u"单引号"_s;
-    QTest::newRow("anchor twice") << u"a: \r\n  Id: &x\r\nb: \r\n  Id: &x\r\n"_s << u"'&aName'"_s;
+    QTest::newRow("two anchors") << u"a: \r\n  Id: STONE\r\n  Display: &6Gold &cSword\r\n"_s << u"'&aName'"_s;
     QTest::newRow("quote left open") << u"a: \r\n  Display: 'x\r\n"_s << u"引号"_s;
     QTest::newRow("control character") << u"a: \u0007\r\n"_s << u"U+0007"_s;
     QTest::newRow("second document") << u"a: 1\r\n---\r\nb: 2\r\n"_s << u"---"_s;
@@ -310,7 +336,7 @@ void ItemReaderTest::problemsSayWhatToDo()
 {
     QFETCH(QString, text);
     QFETCH(QString, advice);
-    const Reading reading = ReadItems(text);
+    const Reading reading = WatchedRead(text);
     QVERIFY(reading.problem);
     QVERIFY2(reading.problem->message.contains(advice), qPrintable(reading.problem->message));
     // The window puts the place before the message.
@@ -342,7 +368,7 @@ void ItemReaderTest::warningsNameTheirCause()
     QFETCH(QString, text);
     QFETCH(int, line);
     QFETCH(QString, cause);
-    const Reading reading = ReadItems(text);
+    const Reading reading = WatchedRead(text);
     QVERIFY(!reading.problem);
     QCOMPARE(reading.warnings.size(), 1);
     QCOMPARE(reading.warnings.front().line, line);
@@ -355,7 +381,7 @@ void ItemReaderTest::readsOnSeveralThreadsAtOnce()
                             u"a: \r\n  Id: &x\r\n  Display: *x\r\n\tb: 1\r\n"_s.repeated(30)};
     QList<Reading> alone;
     for (const QString &text : texts)
-        alone.append(ReadItems(text));
+        alone.append(WatchedRead(text));
     bool same[4][3];
     std::fill(&same[0][0], &same[0][0] + 12, true);
     std::vector<std::thread> threads;
@@ -363,7 +389,7 @@ void ItemReaderTest::readsOnSeveralThreadsAtOnce()
         threads.emplace_back([&, t] {
             for (int round = 0; round < 20; ++round)
                 for (int i = 0; i < texts.size(); ++i) {
-                    const Reading r = ReadItems(texts[i]);
+                    const Reading r = WatchedRead(texts[i]);
                     same[t][i] = same[t][i] && r.items.size() == alone[i].items.size()
                         && r.itemCount == alone[i].itemCount
                         && r.problem.has_value() == alone[i].problem.has_value()

@@ -15,10 +15,6 @@
 <context>
     <name>ItemReader</name>
     <message>
-        <source>以 % 开头的行是 YAML 指令，服务器不认识这一条，读到它之后又要求以 --- 开始新的一段：如果这是文字，请不要把 % 写在行首，或用单引号把整段括起来。</source>
-        <translation>A line starting with % is a YAML directive; the server does not know this one, and after it expects a new part starting with ---. If this is text, do not put % at the start of the line, or put the whole text in single quotes.</translation>
-    </message>
-    <message>
         <source>%1 后面没有值：请写 true 或 false。</source>
         <translation>%1 has no value: write true or false.</translation>
     </message>
@@ -147,10 +143,6 @@
         <translation>In double quotes the hexadecimal digits after \x, \u or \U are incomplete: write \ as \\, or use single quotes.</translation>
     </message>
     <message>
-        <source>双引号文字里的 \u 或 \U 给出的字符编号不存在：请改正它，或者改用单引号。</source>
-        <translation>In double quotes \u or \U names a character that does not exist: correct it, or use single quotes.</translation>
-    </message>
-    <message>
         <source>以 &amp; 开头的文字被当成了锚点，而这里的写法不是锚点：请用单引号把整段文字括起来，例如 &apos;&amp;aName&apos;。</source>
         <translation>A text starting with &amp; is taken as an anchor, and this is no anchor: put the whole text in single quotes, for example &apos;&amp;aName&apos;.</translation>
     </message>
@@ -187,18 +179,6 @@
         <translation>The %TAG line is repeated: delete the extra line.</translation>
     </message>
     <message>
-        <source>这里的冒号不该出现在方括号或花括号里：如果这是文字，请用单引号把整段括起来。</source>
-        <translation>This colon does not belong inside brackets or braces: if this is text, put it all in single quotes.</translation>
-    </message>
-    <message>
-        <source>这里的字节不是有效的 UTF-8 文字：请把文件存成 UTF-8 编码，或者删掉这里的乱码。</source>
-        <translation>The bytes here are not valid UTF-8 text: save the file as UTF-8, or delete the garbled characters.</translation>
-    </message>
-    <message>
-        <source>内存不足，读不完这段文字。</source>
-        <translation>Out of memory: the text could not be read to the end.</translation>
-    </message>
-    <message>
         <source>单引号文字在这里就结束了，后面却还有字：文字里的撇号 &apos; 要写成两个 &apos;&apos;，例如 &apos;Bob&apos;&apos;s sword&apos;。</source>
         <translation>The single-quoted text ends here, yet more follows: write an apostrophe &apos; inside it as &apos;&apos;, for example &apos;Bob&apos;&apos;s sword&apos;.</translation>
     </message>
@@ -211,24 +191,12 @@
         <translation>A line starting with % is a YAML directive, and this one is malformed: if this is text, put it all in single quotes.</translation>
     </message>
     <message>
-        <source>以 ! 开头的文字被当成了标签，而这里的写法不是标签：请用单引号把整段文字括起来。</source>
-        <translation>A text starting with ! is taken as a tag, and this is no tag: put the whole text in single quotes.</translation>
-    </message>
-    <message>
-        <source>这里的写法不符合 YAML 的规则，服务器读不下去。（%1）</source>
-        <translation>This does not follow YAML&apos;s rules; the server cannot read on. (%1)</translation>
-    </message>
-    <message>
         <source>这里有一个看不见的%1，服务器不接受：请删掉它（它常随复制粘贴混进来）。</source>
         <translation>There is an invisible %1 here, which the server refuses: delete it (it often comes in with copy and paste).</translation>
     </message>
     <message>
         <source>| 或 &gt; 后面紧跟着 #：服务器要求先空一格再写注释。如果这是文字，请用单引号把整段括起来。</source>
         <translation>A # follows | or &gt; directly: the server wants a space before a comment. If this is text, put it all in single quotes.</translation>
-    </message>
-    <message>
-        <source>「&amp;%1」在前面已经出现过：没加引号、以 &amp; 开头的文字会被当成锚点，同一个锚点不能出现两次。请用单引号把这段文字括起来，例如 &apos;&amp;aName&apos;。</source>
-        <translation>&quot;&amp;%1&quot; appeared before: an unquoted text starting with &amp; is taken as an anchor, and an anchor cannot appear twice. Put the text in single quotes, for example &apos;&amp;aName&apos;.</translation>
     </message>
     <message>
         <source>「*%1」被当成了引用，但前面没有叫这个名字的锚点：没加引号、以 * 开头的文字请用单引号把整段括起来。</source>
@@ -247,10 +215,6 @@
         <translation>&quot;%1&quot; would be read as a date, and that date does not exist: put it in single quotes.</translation>
     </message>
     <message>
-        <source>「%1」会被当成真假值，却读不出来：请用单引号把它括起来。</source>
-        <translation>&quot;%1&quot; would be read as true or false, and cannot be: put it in single quotes.</translation>
-    </message>
-    <message>
         <source>「%1」会被当成二进制数据，却读不出来：请用单引号把它括起来。</source>
         <translation>&quot;%1&quot; would be read as binary data, and cannot be: put it in single quotes.</translation>
     </message>
@@ -263,12 +227,20 @@
         <translation>The !! tag here does not match its content (a list tagged as text, say): delete the tag.</translation>
     </message>
     <message>
-        <source>列表或花括号不能当作键：如果这是文字，请用单引号把整段括起来。</source>
-        <translation>A list or braces cannot be a key: if this is text, put it all in single quotes.</translation>
-    </message>
-    <message>
         <source>「&lt;&lt;:」后面只能是一组设置（或它们的列表），这里却是一个值：如果 &lt;&lt; 是文字，请用单引号把它括起来。</source>
         <translation>&quot;&lt;&lt;:&quot; can only be followed by settings (or a list of them), and here is a value: if &lt;&lt; is text, put it in single quotes.</translation>
+    </message>
+    <message>
+        <source>这里又出现了一个以 &amp; 开头的锚点：没加引号、以 &amp; 开头的文字会被当成锚点，一个值只能有一个。请用单引号把整段文字括起来，例如 &apos;&amp;6Gold &amp;cSword&apos;、&apos;&amp;aName&apos;。</source>
+        <translation>Here comes a second anchor starting with &amp;: unquoted text that starts with &amp; is read as an anchor, and a value can have only one. Put the whole text in single quotes, e.g. &apos;&amp;6Gold &amp;cSword&apos;, &apos;&amp;aName&apos;.</translation>
+    </message>
+    <message>
+        <source>列表和花括号一层套一层，超过了服务器允许的 50 层：请减少嵌套，或者把这段文字用单引号括起来。</source>
+        <translation>Lists and braces are nested more than the 50 levels the server allows: nest less, or put this text in single quotes.</translation>
+    </message>
+    <message>
+        <source>这里的 * 引用指向了包含它自己的内容，服务器无法读取：请删掉这个引用，或者用单引号把它括起来。</source>
+        <translation>This * reference points at content that contains it, which the server cannot read: remove the reference, or put it in single quotes.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,256 @@
+// Reads item texts as the server does, with SnakeYAML and the server's loader options,
+// and says for each what the server ends up with. Many texts in one run: each arrives on
+// standard input as a line holding its UTF-8 byte count, then those bytes; each verdict
+// leaves as one JSON line on standard output:
+//   {"outcome":"loads","count":N,"keys":[...],"items":[{"code":..,"display":..|null,
+//    "lore":[..],"enchantments":[..],"unbreakable":bool},..]}
+//   {"outcome":"refuses","line":L,"column":C,"message":".."}   (L, C 1-based; 0: no place)
+//   {"outcome":"notMapping","message":".."}                    (the loader's own refusal)
+// "keys" are the top-level keys the server's map holds, in its order, as strings; "items"
+// are the top-level entries in the text's order (duplicates and aliases included, "<<"
+// left out), each with its key as written and what its fields hold after merging.
+
+import java.io.BufferedInputStream;
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.PrintStream;
+import java.io.StringReader;
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.Collections;
+import java.util.IdentityHashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.Set;
+
+import org.yaml.snakeyaml.DumperOptions;
+import org.yaml.snakeyaml.LoaderOptions;
+import org.yaml.snakeyaml.Yaml;
+import org.yaml.snakeyaml.constructor.SafeConstructor;
+import org.yaml.snakeyaml.error.Mark;
+import org.yaml.snakeyaml.error.MarkedYAMLException;
+import org.yaml.snakeyaml.nodes.MappingNode;
+import org.yaml.snakeyaml.nodes.Node;
+import org.yaml.snakeyaml.nodes.NodeTuple;
+import org.yaml.snakeyaml.nodes.ScalarNode;
+import org.yaml.snakeyaml.nodes.SequenceNode;
+import org.yaml.snakeyaml.nodes.Tag;
+import org.yaml.snakeyaml.reader.ReaderException;
+import org.yaml.snakeyaml.representer.Representer;
+import org.yaml.snakeyaml.resolver.Resolver;
+
+public final class ServerReader {
+
+    // SafeConstructor as the server's loader has it; built from the composed node so that
+    // the entries can be looked at after SnakeYAML merged and dropped repeated keys in place.
+    private static final class Constructor extends SafeConstructor {
+        Constructor(LoaderOptions options) {
+            super(options);
+        }
+
+        Object construct(Node root) {
+            return constructDocument(root);
+        }
+
+        // Builds a node the document's own construction left out (an earlier duplicate),
+        // so that its merges are flattened too.
+        void flatten(Node node) {
+            constructObject(node);
+        }
+    }
+
+    private static final Set<String> TRUE_WORDS = Set.of("yes", "true", "on");
+
+    // The server's loader: SnakeYAML's defaults (duplicate keys allowed, the last winning;
+    // collections nested at most 50 deep; no recursive keys) but for the limits on aliases
+    // of collections and on the text's length in code points.
+    private static LoaderOptions serverOptions() {
+        LoaderOptions options = new LoaderOptions();
+        options.setMaxAliasesForCollections(Integer.MAX_VALUE);
+        options.setCodePointLimit(Integer.MAX_VALUE);
+        return options;
+    }
+
+    private static String verdict(String text) {
+        LoaderOptions options = serverOptions();
+        Constructor constructor = new Constructor(options);
+        DumperOptions dumperOptions = new DumperOptions();
+        Yaml yaml = new Yaml(constructor, new Representer(dumperOptions), dumperOptions, options, new Resolver());
+        try {
+            // What Yaml.load does: compose the single document, then construct it.
+            Node root = yaml.compose(new StringReader(text));
+            if (root == null || Tag.NULL.equals(root.getTag()))
+                return "{\"outcome\":\"loads\",\"count\":0,\"keys\":[],\"items\":[]}";
+            List<NodeTuple> entries = root instanceof MappingNode
+                    ? new ArrayList<>(((MappingNode) root).getValue()) : List.of();
+            Object document = constructor.construct(root);
+            if (!(document instanceof Map))
+                return "{\"outcome\":\"notMapping\",\"message\":" + quote("Top level is not a Map.") + "}";
+            Set<NodeTuple> built = Collections.newSetFromMap(new IdentityHashMap<>());
+            built.addAll(((MappingNode) root).getValue());
+            return loaded((Map<?, ?>) document, entries, built, constructor);
+        } catch (MarkedYAMLException e) {
+            Mark mark = e.getProblemMark() != null ? e.getProblemMark() : e.getContextMark();
+            return refused(mark == null ? 0 : mark.getLine() + 1, mark == null ? 0 : mark.getColumn() + 1, e);
+        } catch (ReaderException e) {
+            // A character the reader refuses: SnakeYAML gives its index in code points.
+            int[] place = placeOf(text, e.getPosition());
+            return refused(place[0], place[1], e);
+        } catch (RuntimeException | StackOverflowError e) {
+            return refused(0, 0, e);
+        }
+    }
+
+    // "problem": SnakeYAML's short name of the fault (its problem, else its message's
+    // first line), to count disagreements by kind.
+    private static String refused(int line, int column, Throwable e) {
+        String problem = e instanceof MarkedYAMLException && ((MarkedYAMLException) e).getProblem() != null
+                ? ((MarkedYAMLException) e).getProblem() : String.valueOf(e.getMessage()).split("\n", 2)[0];
+        return "{\"outcome\":\"refuses\",\"line\":" + line + ",\"column\":" + column + ",\"problem\":"
+                + quote(problem) + ",\"message\":" + quote(e.getClass().getSimpleName() + ": " + e.getMessage()) + "}";
+    }
+
+    // Line and column (1-based) of a code point index, with SnakeYAML's line breaks.
+    private static int[] placeOf(String text, int position) {
+        int line = 1, column = 1;
+        int[] points = text.codePoints().toArray();
+        for (int i = 0; i < position && i < points.length; ++i) {
+            int c = points[i];
+            if (c == '\n' || c == 0x85 || c == 0x2028 || c == 0x2029
+                    || (c == '\r' && (i + 1 >= points.length || points[i + 1] != '\n'))) {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        return new int[] {line, column};
+    }
+
+    // "built": the entries the document's construction kept (and so flattened).
+    private static String loaded(Map<?, ?> document, List<NodeTuple> entries, Set<NodeTuple> built,
+                                 Constructor constructor) {
+        StringBuilder out = new StringBuilder("{\"outcome\":\"loads\",\"count\":").append(document.size());
+        out.append(",\"keys\":[");
+        boolean first = true;
+        for (Object key : document.keySet()) {
+            out.append(first ? "" : ",").append(quote(String.valueOf(key)));
+            first = false;
+        }
+        out.append("],\"items\":[");
+        first = true;
+        for (NodeTuple entry : entries) {
+            Node key = entry.getKeyNode();
+            if (Tag.MERGE.equals(key.getTag()))
+                continue;
+            out.append(first ? "" : ",");
+            first = false;
+            item(out, key instanceof ScalarNode ? ((ScalarNode) key).getValue() : "", entry.getValueNode(),
+                 !built.contains(entry), constructor);
+        }
+        return out.append("]}").toString();
+    }
+
+    private static void item(StringBuilder out, String code, Node value, boolean unbuilt, Constructor constructor) {
+        out.append("{\"code\":").append(quote(code));
+        MappingNode fields = null;
+        if (value instanceof MappingNode) {
+            fields = (MappingNode) value;
+            try {
+                if (unbuilt)
+                    constructor.flatten(fields);
+            } catch (RuntimeException | StackOverflowError e) {
+                // The server never builds an earlier duplicate: its faults do not count.
+            }
+        }
+        Node display = field(fields, "Display");
+        out.append(",\"display\":").append(
+                display instanceof ScalarNode && Tag.STR.equals(display.getTag())
+                        ? quote(((ScalarNode) display).getValue()) : "null");
+        out.append(",\"lore\":");
+        texts(out, field(fields, "Lore"));
+        out.append(",\"enchantments\":");
+        texts(out, field(fields, "Enchantments"));
+        Node options = field(fields, "Options");
+        Node unbreakable = field(options instanceof MappingNode ? (MappingNode) options : null, "Unbreakable");
+        boolean isTrue = unbreakable instanceof ScalarNode && Tag.BOOL.equals(unbreakable.getTag())
+                && TRUE_WORDS.contains(((ScalarNode) unbreakable).getValue().toLowerCase());
+        out.append(",\"unbreakable\":").append(isTrue).append("}");
+    }
+
+    // The value of a key in a mapping SnakeYAML has flattened (merged keys in, repeated
+    // keys dropped); the last one when several remain.
+    private static Node field(MappingNode mapping, String name) {
+        Node found = null;
+        if (mapping == null)
+            return null;
+        for (NodeTuple tuple : mapping.getValue()) {
+            Node key = tuple.getKeyNode();
+            if (key instanceof ScalarNode && ((ScalarNode) key).getValue().equals(name) && !Tag.MERGE.equals(key.getTag()))
+                found = tuple.getValueNode();
+        }
+        return found;
+    }
+
+    // A list's entries that are texts as written (nulls left out, as a list of texts reads).
+    private static void texts(StringBuilder out, Node list) {
+        out.append("[");
+        if (list instanceof SequenceNode) {
+            boolean first = true;
+            for (Node entry : ((SequenceNode) list).getValue()) {
+                if (!(entry instanceof ScalarNode) || Tag.NULL.equals(entry.getTag()))
+                    continue;
+                out.append(first ? "" : ",").append(quote(((ScalarNode) entry).getValue()));
+                first = false;
+            }
+        }
+        out.append("]");
+    }
+
+    private static String quote(String text) {
+        StringBuilder out = new StringBuilder(text.length() + 2).append('"');
+        for (int i = 0; i < text.length(); ++i) {
+            char c = text.charAt(i);
+            boolean pair = Character.isHighSurrogate(c) && i + 1 < text.length()
+                    && Character.isLowSurrogate(text.charAt(i + 1));
+            if (c == '"' || c == '\\')
+                out.append('\\').append(c);
+            else if (pair)
+                out.append(c).append(text.charAt(++i));
+            else if (Character.isSurrogate(c)) // half a pair ("\ud800" in double quotes): not JSON
+                out.append("\\ufffd");
+            else if (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029)
+                out.append(String.format("\\u%04x", (int) c));
+            else
+                out.append(c);
+        }
+        return out.append('"').toString();
+    }
+
+    // The byte count line; null at the end of the input.
+    private static String readLine(InputStream in) throws IOException {
+        StringBuilder line = new StringBuilder();
+        int c;
+        while ((c = in.read()) != '\n') {
+            if (c < 0)
+                return line.length() == 0 ? null : line.toString();
+            line.append((char) c);
+        }
+        return line.toString();
+    }
+
+    public static void main(String[] args) throws IOException {
+        InputStream in = new BufferedInputStream(System.in, 1 << 16);
+        PrintStream out = new PrintStream(System.out, false, StandardCharsets.UTF_8);
+        String header;
+        while ((header = readLine(in)) != null) {
+            int size = Integer.parseInt(header.trim());
+            byte[] bytes = in.readNBytes(size);
+            if (bytes.length != size)
+                throw new IOException("the input ended inside a text");
+            out.println(verdict(new String(bytes, StandardCharsets.UTF_8)));
+            out.flush();
+        }
+    }
+}
