@@ -168,6 +168,10 @@ void ItemReaderTest::readsAsTheServer_data()
         << u"a: \r\n  Id: STONE\r\nb"_s << false << 3 << 2 << 0 << QList<int>{};
     QTest::newRow("control character") << Header(u"a"_s, u"STONE"_s, u"x\u0001y"_s) << false << 3 << 14 << 0
                                        << QList<int>{};
+    // The server checks its text for such characters a piece at a time; the place is the text's.
+    QTest::newRow("control character past the first 1024 characters")
+        << Header(u"a"_s, u"STONE"_s, u"x"_s).repeated(40) + Header(u"z"_s, u"STONE"_s, u"x\u0001y"_s) << false << 123
+        << 14 << 0 << QList<int>{};
     QTest::newRow("control character after a syntax problem: checked first")
         << Header(u"a"_s, u"STONE"_s, u"Bob's"_s) + u"b: \u007f\r\n"_s << false << 4 << 4 << 0 << QList<int>{};
     QTest::newRow("byte-order mark starting a line") << Header(u"a"_s, u"STONE"_s, u"x"_s) + u"\ufeffb: \r\n  Id: STONE\r\n"_s

@@ -37,6 +37,7 @@ import org.yaml.snakeyaml.nodes.ScalarNode;
 import org.yaml.snakeyaml.nodes.SequenceNode;
 import org.yaml.snakeyaml.nodes.Tag;
 import org.yaml.snakeyaml.reader.ReaderException;
+import org.yaml.snakeyaml.reader.StreamReader;
 import org.yaml.snakeyaml.representer.Representer;
 import org.yaml.snakeyaml.resolver.Resolver;
 
@@ -94,8 +95,10 @@ public final class ServerReader {
             Mark mark = e.getProblemMark() != null ? e.getProblemMark() : e.getContextMark();
             return refused(mark == null ? 0 : mark.getLine() + 1, mark == null ? 0 : mark.getColumn() + 1, e);
         } catch (ReaderException e) {
-            // A character the reader refuses: SnakeYAML gives its index in code points.
-            int[] place = placeOf(text, e.getPosition());
+            // A character the reader refuses. SnakeYAML checks the text a piece of 1024
+            // characters at a time, in order, and gives the index within its piece: the
+            // character is the text's first that it refuses.
+            int[] place = placeOf(text, firstUnprintable(text, e.getPosition()));
             return refused(place[0], place[1], e);
         } catch (RuntimeException | StackOverflowError e) {
             return refused(0, 0, e);
@@ -109,6 +112,15 @@ public final class ServerReader {
                 ? ((MarkedYAMLException) e).getProblem() : String.valueOf(e.getMessage()).split("\n", 2)[0];
         return "{\"outcome\":\"refuses\",\"line\":" + line + ",\"column\":" + column + ",\"problem\":"
                 + quote(problem) + ",\"message\":" + quote(e.getClass().getSimpleName() + ": " + e.getMessage()) + "}";
+    }
+
+    // The index in code points of the first character SnakeYAML refuses, else fallback.
+    private static int firstUnprintable(String text, int fallback) {
+        int[] points = text.codePoints().toArray();
+        for (int i = 0; i < points.length; ++i)
+            if (!StreamReader.isPrintable(points[i]))
+                return i;
+        return fallback;
     }
 
     // Line and column (1-based) of a code point index, with SnakeYAML's line breaks.
@@ -220,7 +232,8 @@ public final class ServerReader {
                 out.append(c).append(text.charAt(++i));
             else if (Character.isSurrogate(c)) // half a pair ("\ud800" in double quotes): not JSON
                 out.append("\\ufffd");
-            else if (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029)
+            // U+FEFF too: Qt's JSON reader drops it at the start of a string.
+            else if (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029 || c == 0xfeff)
                 out.append(String.format("\\u%04x", (int) c));
             else
                 out.append(c);
