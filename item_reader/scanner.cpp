@@ -8,6 +8,15 @@ namespace item_reader {
 
 namespace {
 
+// A token that takes no characters: a block collection's start, a key found afterwards.
+Token EmptyToken(TokenKind kind, Place at)
+{
+    Token token;
+    token.kind = kind;
+    token.start = token.end = at;
+    return token;
+}
+
 bool IsBreak(char32_t c)
 {
     return c == '\r' || c == '\n' || c == 0x85 || c == 0x2028 || c == 0x2029;
@@ -323,6 +332,19 @@ void Scanner::fetchFlowCollectionEnd(bool mapping)
     add(simple(mapping ? TokenKind::FlowMappingEnd : TokenKind::FlowSequenceEnd, 1));
 }
 
+// In block context, where an entry, a key or a value begins a new block collection: a
+// zero-width token opens it where the column is deeper than the open block, and a place
+// where no key may start refuses it.
+void Scanner::blockCollectionAt(TokenKind start, StopKind notAllowed)
+{
+    if (m_flowLevel != 0)
+        return;
+    if (!m_allowSimpleKey)
+        stop(notAllowed, m_reader.place());
+    if (addIndent(m_reader.column()))
+        add(EmptyToken(start, m_reader.place()));
+}
+
 void Scanner::fetchFlowEntry()
 {
     m_allowSimpleKey = true;
@@ -332,16 +354,7 @@ void Scanner::fetchFlowEntry()
 
 void Scanner::fetchBlockEntry()
 {
-    if (m_flowLevel == 0) {
-        if (!m_allowSimpleKey)
-            stop(StopKind::EntryNotAllowed, m_reader.place());
-        if (addIndent(m_reader.column())) {
-            Token start;
-            start.kind = TokenKind::BlockSequenceStart;
-            start.start = start.end = m_reader.place();
-            add(start);
-        }
-    }
+    blockCollectionAt(TokenKind::BlockSequenceStart, StopKind::EntryNotAllowed);
     m_allowSimpleKey = true;
     removePossibleSimpleKey();
     add(simple(TokenKind::BlockEntry, 1));
@@ -349,16 +362,7 @@ void Scanner::fetchBlockEntry()
 
 void Scanner::fetchKey()
 {
-    if (m_flowLevel == 0) {
-        if (!m_allowSimpleKey)
-            stop(StopKind::KeyNotAllowed, m_reader.place());
-        if (addIndent(m_reader.column())) {
-            Token start;
-            start.kind = TokenKind::BlockMappingStart;
-            start.start = start.end = m_reader.place();
-            add(start);
-        }
-    }
+    blockCollectionAt(TokenKind::BlockMappingStart, StopKind::KeyNotAllowed);
     m_allowSimpleKey = m_flowLevel == 0;
     removePossibleSimpleKey();
     add(simple(TokenKind::Key, 1));
@@ -373,28 +377,12 @@ void Scanner::fetchValue()
     if (found != m_possibleSimpleKeys.end()) {
         const SimpleKey key = *found;
         m_possibleSimpleKeys.erase(found);
-        Token keyToken;
-        keyToken.kind = TokenKind::Key;
-        keyToken.start = keyToken.end = key.place;
-        insert(key.tokenNumber - m_tokensTaken, keyToken);
-        if (m_flowLevel == 0 && addIndent(key.place.column)) {
-            Token start;
-            start.kind = TokenKind::BlockMappingStart;
-            start.start = start.end = key.place;
-            insert(key.tokenNumber - m_tokensTaken, start);
-        }
+        insert(key.tokenNumber - m_tokensTaken, EmptyToken(TokenKind::Key, key.place));
+        if (m_flowLevel == 0 && addIndent(key.place.column))
+            insert(key.tokenNumber - m_tokensTaken, EmptyToken(TokenKind::BlockMappingStart, key.place));
         m_allowSimpleKey = false;
     } else {
-        if (m_flowLevel == 0) {
-            if (!m_allowSimpleKey)
-                stop(StopKind::ValueNotAllowed, m_reader.place());
-            if (addIndent(m_reader.column())) {
-                Token start;
-                start.kind = TokenKind::BlockMappingStart;
-                start.start = start.end = m_reader.place();
-                add(start);
-            }
-        }
+        blockCollectionAt(TokenKind::BlockMappingStart, StopKind::ValueNotAllowed);
         m_allowSimpleKey = m_flowLevel == 0;
         removePossibleSimpleKey();
     }

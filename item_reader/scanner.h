@@ -65,6 +65,7 @@ private:
     void removePossibleSimpleKey();
     void unwindIndent(qint64 column);
     bool addIndent(qint64 column);
+    void blockCollectionAt(TokenKind start, StopKind notAllowed);
     void add(Token token) { m_tokens.push_back(std::move(token)); }
     void insert(qsizetype at, Token token) { m_tokens.insert(m_tokens.begin() + at, std::move(token)); }
     Token simple(TokenKind kind, qsizetype width);
