@@ -28,6 +28,7 @@ struct Problem {
 struct Warning {
     int line = 0;
     QString message;
+    int column = 0; // 1-based, in characters; 0 when the warning speaks of the whole line
 };
 
 // "Sharpness:5" split at its last colon, as read.

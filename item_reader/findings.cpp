@@ -1,0 +1,24 @@
+#include "item_reader/findings.h"
+
+#include <algorithm>
+
+namespace item_reader {
+
+QList<Finding> Findings(const Reading &reading, const QList<Finding> &extra)
+{
+    QList<Finding> findings = extra;
+    if (reading.problem)
+        findings.append({Finding::Severity::Error, reading.problem->mark, reading.problem->message});
+    for (const Warning &warning : reading.warnings)
+        findings.append({Finding::Severity::Warning, {warning.line, std::max(warning.column, 1)}, warning.message});
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding &a, const Finding &b) {
+        if (a.mark.line != b.mark.line)
+            return a.mark.line < b.mark.line;
+        if (a.mark.column != b.mark.column)
+            return a.mark.column < b.mark.column;
+        return a.severity == Finding::Severity::Error && b.severity != Finding::Severity::Error;
+    });
+    return findings;
+}
+
+} // namespace item_reader
