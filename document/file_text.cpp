@@ -1,0 +1,220 @@
+#include "document/file_text.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace document {
+
+namespace {
+
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("FileText", text);
+}
+
+// Where the first byte that does not begin a whole, shortest-form UTF-8 sequence of a
+// Unicode scalar value stands; bytes.size() when every byte does.
+qsizetype FirstNonUtf8(QByteArrayView bytes)
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0; // no overlong forms
+            else if (lead == 0xED)
+                high = 0x9F; // no surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F; // nothing past U+10FFFF
+        } else {
+            return i;
+        }
+        if (size - i < length || data[i + 1] < low || data[i + 1] > high)
+            return i;
+        for (int k = 2; k < length; ++k)
+            if (data[i + k] < 0x80 || data[i + k] > 0xBF)
+                return i;
+        i += length;
+    }
+    return size;
+}
+
+// The text's line and column (1-based, in characters) just after its end.
+void EndPlace(QStringView text, int &line, int &column)
+{
+    line = 1;
+    column = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))) {
+            ++line;
+            column = 1;
+        } else if (text[i] != u'\r' && !text[i].isLowSurrogate()) {
+            ++column;
+        }
+    }
+}
+
+// The bytes' line breaks: the kind of the first one, and whether any other kind is there.
+void FindBreaks(QByteArrayView bytes, FileFormat &format)
+{
+    bool seenLf = false, seenCrLf = false, seenCr = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            if (!seenLf && !seenCrLf && !seenCr)
+                format.lineBreak = LineBreak::Lf;
+            seenLf = true;
+        } else if (bytes[i] == '\r') {
+            const bool pair = i + 1 < bytes.size() && bytes[i + 1] == '\n';
+            if (!seenLf && !seenCrLf && !seenCr)
+                format.lineBreak = LineBreak::CrLf;
+            (pair ? seenCrLf : seenCr) = true;
+            i += pair ? 1 : 0;
+        }
+    }
+    format.mixedBreaks = int(seenLf) + int(seenCrLf) + int(seenCr) > 1 || seenCr;
+}
+
+// Every line break as LF, in one pass.
+QString WithLfBreaks(QString text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            out.append(u'\n');
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            out.append(text[i]);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+FileText DecodeFileText(const QByteArray &bytes)
+{
+    FileText file;
+    if (bytes.contains('\0')) {
+        file.refusal = Tr("其中有 NUL 字节，不是文本文件。");
+        return file;
+    }
+    QByteArrayView body(bytes);
+    if (body.startsWith(kUtf8Bom)) {
+        file.format.byteOrderMark = true;
+        body = body.sliced(3);
+    }
+    FindBreaks(body, file.format);
+    const qsizetype foreign = FirstNonUtf8(body);
+    if (foreign == body.size()) {
+        // A second byte order mark after the first is text, kept as it is.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        file.text = WithLfBreaks(utf8.decode(body));
+        return file;
+    }
+    if (file.format.byteOrderMark) {
+        file.refusal = Tr("开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。");
+        return file;
+    }
+    QStringDecoder gb18030("GB18030", QStringConverter::Flag::Stateless);
+    if (!gb18030.isValid()) {
+        file.refusal = Tr("不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。");
+        return file;
+    }
+    QString text = gb18030.decode(body);
+    if (gb18030.hasError()) {
+        file.refusal = Tr("既不是 UTF-8 也不是 GB18030 编码的文字。");
+        return file;
+    }
+    file.format.encoding = Encoding::Gb18030;
+    QStringDecoder before("GB18030", QStringConverter::Flag::Stateless);
+    EndPlace(QString(before.decode(body.first(foreign))), file.format.firstForeignLine, file.format.firstForeignColumn);
+    file.text = WithLfBreaks(std::move(text));
+    return file;
+}
+
+FileText ReadFileText(const QString &path)
+{
+    FileText file;
+    const QFileInfo info(path);
+    const QString name = QDir::toNativeSeparators(path);
+    if (info.isDir()) {
+        file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：这是一个文件夹。").arg(name);
+        return file;
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        const QString why = !info.exists() ? Tr("文件不存在。")
+                            : in.error() == QFileDevice::PermissionsError ? Tr("没有读取它的权限。")
+                                                                        : Tr("读取失败。");
+        file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2（%3）").arg(name, why, in.errorString());
+        return file;
+    }
+    if (in.size() > kMaxFileBytes) {
+        file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：文件有 %2 MB，超过了 %3 MB 的上限。")
+                           .arg(name, QString::number(in.size() / (1024 * 1024)), QString::number(kMaxFileBytes / (1024 * 1024)));
+        return file;
+    }
+    // One byte more than the bound: a file that grew since its size was asked is caught.
+    QByteArray bytes = in.read(kMaxFileBytes + 1);
+    if (in.error() != QFileDevice::NoError) {
+        file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：读取失败。（%2）").arg(name, in.errorString());
+        return file;
+    }
+    if (bytes.size() > kMaxFileBytes) {
+        file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：文件超过了 %2 MB 的上限。")
+                           .arg(name, QString::number(kMaxFileBytes / (1024 * 1024)));
+        return file;
+    }
+    file = DecodeFileText(bytes);
+    if (!file.refusal.isEmpty())
+        file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2").arg(name, file.refusal);
+    return file;
+}
+
+QByteArray EncodeFileText(QStringView text, const FileFormat &format)
+{
+    const QStringView lineBreak = format.lineBreak == LineBreak::Lf ? QStringView(u"\n") : QStringView(u"\r\n");
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            out.append(lineBreak);
+        } else if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            out.append(lineBreak);
+        } else {
+            out.append(c);
+        }
+    }
+    QByteArray bytes = format.byteOrderMark && format.encoding == Encoding::Utf8 ? QByteArray(kUtf8Bom) : QByteArray();
+    bytes.append(out.toUtf8());
+    return bytes;
+}
+
+} // namespace document

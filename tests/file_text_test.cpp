@@ -1,0 +1,133 @@
+// Opening a file's bytes as text and writing the text back: the same bytes for a file
+// opened and saved unchanged, GB18030 read as such, and bytes that are no text refused.
+
+#include "document/file_text.h"
+
+#include <QDir>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using document::Encoding;
+using document::FileFormat;
+using document::LineBreak;
+
+Q_DECLARE_METATYPE(document::LineBreak)
+
+class FileTextTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savedUnchangedGivesTheSameBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LineBreak>("lineBreak");
+        QTest::addColumn<bool>("bom");
+        QTest::addColumn<QString>("text");
+        const QByteArray item = "Sword:\n  Id: DIAMOND_SWORD\n  Display: '&b神剑'\n";
+        QByteArray crlf = item;
+        crlf.replace("\n", "\r\n");
+        QTest::newRow("LF") << item << LineBreak::Lf << false << QString::fromUtf8(item);
+        QTest::newRow("CR LF") << crlf << LineBreak::CrLf << false << QString::fromUtf8(item);
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + crlf << LineBreak::CrLf << true << QString::fromUtf8(item);
+        QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "A:\n") << LineBreak::Lf << true
+                                             << QStringLiteral("\uFEFFA:\n");
+        QTest::newRow("no final break") << QByteArray("A:\n  Id: STONE") << LineBreak::Lf << false << QStringLiteral("A:\n  Id: STONE");
+        QTest::newRow("trailing spaces and tabs") << QByteArray("A:  \r\n\t Id: STONE\t \r\n") << LineBreak::CrLf << false
+                                                  << QStringLiteral("A:  \n\t Id: STONE\t \n");
+        QTest::newRow("empty") << QByteArray() << LineBreak::CrLf << false << QString();
+        QTest::newRow("only breaks") << QByteArray("\n\n\n") << LineBreak::Lf << false << QStringLiteral("\n\n\n");
+        QTest::newRow("outside the BMP") << QByteArray("A: \xF0\x9F\x98\x80\n") << LineBreak::Lf << false
+                                         << QString::fromUtf8("A: \xF0\x9F\x98\x80\n");
+    }
+    void savedUnchangedGivesTheSameBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(LineBreak, lineBreak);
+        QFETCH(bool, bom);
+        QFETCH(QString, text);
+        const document::FileText file = document::DecodeFileText(bytes);
+        QVERIFY2(file.refusal.isEmpty(), qPrintable(file.refusal));
+        QCOMPARE(file.text, text);
+        QCOMPARE(file.format.lineBreak, lineBreak);
+        QCOMPARE(file.format.byteOrderMark, bom);
+        QVERIFY(!file.format.mixedBreaks);
+        QCOMPARE(file.format.encoding, Encoding::Utf8);
+        QCOMPARE(document::EncodeFileText(file.text, file.format), bytes);
+        // The box gives its text back with CR LF breaks: the file's own kind still comes out.
+        QString boxText = file.text;
+        boxText.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        QCOMPARE(document::EncodeFileText(boxText, file.format), bytes);
+    }
+
+    void mixedBreaksTakeTheFirstKind()
+    {
+        const document::FileText file = document::DecodeFileText("A:\r\n  Id: STONE\n  Display: x\r");
+        QCOMPARE(file.format.lineBreak, LineBreak::CrLf);
+        QVERIFY(file.format.mixedBreaks);
+        QCOMPARE(file.text, QStringLiteral("A:\n  Id: STONE\n  Display: x\n"));
+        QCOMPARE(document::EncodeFileText(file.text, file.format), QByteArray("A:\r\n  Id: STONE\r\n  Display: x\r\n"));
+    }
+
+    void gb18030IsReadAndWrittenBackAsUtf8()
+    {
+        // "物品:\n  Display: 神剑\n" as a Chinese Windows editor saves it ("ANSI").
+        const QString text = QStringLiteral("A:\n  Display: 神剑\n");
+        QStringEncoder gb("GB18030");
+        QVERIFY(gb.isValid());
+        const QByteArray bytes = gb.encode(text);
+        QVERIFY(bytes != text.toUtf8());
+        const document::FileText file = document::DecodeFileText(bytes);
+        QVERIFY2(file.refusal.isEmpty(), qPrintable(file.refusal));
+        QCOMPARE(file.text, text);
+        QCOMPARE(file.format.encoding, Encoding::Gb18030);
+        QCOMPARE(file.format.lineBreak, LineBreak::Lf);
+        QCOMPARE(file.format.firstForeignLine, 2);
+        QCOMPARE(file.format.firstForeignColumn, 12);
+        QCOMPARE(document::EncodeFileText(file.text, file.format), text.toUtf8());
+    }
+
+    void bytesThatAreNoTextAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("NUL byte") << QByteArray("A:\n  Id: STONE\0\n", 16);
+        QTest::newRow("byte order mark, then not UTF-8") << QByteArray("\xEF\xBB\xBF" "A: \xC4\xE3\n");
+        QTest::newRow("neither UTF-8 nor GB18030") << QByteArray("A: \x81\x20\n");
+    }
+    void bytesThatAreNoTextAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const document::FileText file = document::DecodeFileText(bytes);
+        QVERIFY(!file.refusal.isEmpty());
+        QVERIFY(file.text.isEmpty());
+    }
+
+    void filesThatCannotBeOpenedAreRefusedNamingThem()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("items"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString missing = dir.filePath(QStringLiteral("missing.yml"));
+        const QString large = dir.filePath(QStringLiteral("large.yml"));
+        QFile big(large);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(document::kMaxFileBytes + 1));
+        big.close();
+        for (const QString &path : {folder, missing, large}) {
+            const document::FileText file = document::ReadFileText(path);
+            QVERIFY2(file.refusal.contains(QDir::toNativeSeparators(path)), qPrintable(file.refusal));
+        }
+        const QString fine = dir.filePath(QStringLiteral("fine.yml"));
+        QFile out(fine);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("A:\r\n  Id: STONE\r\n");
+        out.close();
+        const document::FileText file = document::ReadFileText(fine);
+        QVERIFY(file.refusal.isEmpty());
+        QCOMPARE(file.text, QStringLiteral("A:\n  Id: STONE\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(FileTextTest)
+#include "file_text_test.moc"
