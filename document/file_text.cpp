@@ -218,3 +218,15 @@ QByteArray EncodeFileText(QStringView text, const FileFormat &format)
 }
 
 } // namespace document
+
+namespace document {
+
+QString ForeignEncodingWarning()
+{
+    return QCoreApplication::translate(
+        "FileText",
+        "这个文件是 GB18030（ANSI）编码的，而服务器只按 UTF-8 读取：它会把这个文件里的每个中文字都显示成「�」。"
+        "保存时会改存为 UTF-8。");
+}
+
+} // namespace document

@@ -53,3 +53,11 @@ FileText ReadFileText(const QString &path);
 QByteArray EncodeFileText(QStringView text, const FileFormat &format);
 
 } // namespace document
+
+namespace document {
+
+// What is said of a file read as GB18030 (at format's firstForeignLine and
+// firstForeignColumn): the server reads UTF-8 only.
+QString ForeignEncodingWarning();
+
+} // namespace document
