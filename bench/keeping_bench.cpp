@@ -21,9 +21,9 @@
 #include "bench/memory.h"
 #include "bench/platform.h"
 #include "bench/results.h"
+#include "document/kept_work.h"
 #include "item_editor/main_window.h"
 #include "shell/controls.h"
-#include "shell/kept_work.h"
 #include "shell/output_box.h"
 
 #include <QApplication>
@@ -114,9 +114,9 @@ QJsonObject keepingBlock(int rounds)
     box.show();
     if (!QTest::qWaitForWindowExposed(&box))
         std::fputs("the box was not shown\n", stderr);
-    shell::KeptWork work(&box);
+    document::KeptWork work(&box);
     int written = 0;
-    QObject::connect(&work, &shell::KeptWork::kept, [&written] { ++written; });
+    QObject::connect(&work, &document::KeptWork::kept, [&written] { ++written; });
     shell::SetOutput(&box, bench::TypicalItemText(10 * bench::kMB));
     longestGapMs([&written] { return written > 0; }, 20000);
 

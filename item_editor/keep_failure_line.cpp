@@ -1,19 +1,19 @@
 #include "item_editor/keep_failure_line.h"
 
-#include "shell/kept_work.h"
+#include "document/kept_work.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
 namespace item_editor {
 
-KeepFailureLine::KeepFailureLine(shell::KeptWork *kept, QLabel *line, QObject *parent)
+KeepFailureLine::KeepFailureLine(document::KeptWork *kept, QLabel *line, QObject *parent)
     : QObject(parent)
     , m_kept(kept)
     , m_line(line)
 {
-    connect(kept, &shell::KeptWork::keepFailed, this, &KeepFailureLine::show);
-    connect(kept, &shell::KeptWork::kept, this, &KeepFailureLine::show);
+    connect(kept, &document::KeptWork::keepFailed, this, &KeepFailureLine::show);
+    connect(kept, &document::KeptWork::kept, this, &KeepFailureLine::show);
     show();
 }
 
@@ -23,11 +23,11 @@ void KeepFailureLine::show()
     if (!reason.isEmpty()) {
         const QString text = QCoreApplication::translate("KeepFailureLine", "内容未能保留：%1，%2 秒后重试")
                                  .arg(reason)
-                                 .arg(shell::KeptWork::kRetryMs / 1000);
+                                 .arg(document::KeptWork::kRetryMs / 1000);
         m_line->setText(text);
         m_line->setAccessibleName(text);
         m_line->setToolTip(QCoreApplication::translate("KeepFailureLine", "输出框的内容保留在这个文件夹：%1")
-                               .arg(shell::KeptWork::folder()));
+                               .arg(document::KeptWork::folder()));
     }
     m_line->setVisible(!reason.isEmpty());
 }

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-namespace shell {
+namespace document {
 class KeptWork;
 }
 
@@ -16,12 +16,12 @@ class KeepFailureLine : public QObject
 {
     Q_OBJECT
 public:
-    KeepFailureLine(shell::KeptWork *kept, QLabel *line, QObject *parent);
+    KeepFailureLine(document::KeptWork *kept, QLabel *line, QObject *parent);
 
 private:
     void show();
 
-    shell::KeptWork *m_kept;
+    document::KeptWork *m_kept;
     QLabel *m_line;
 };
 

@@ -1,6 +1,6 @@
 #include "item_editor/kept_work_offer.h"
 
-#include "shell/kept_work.h"
+#include "document/kept_work.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -10,14 +10,14 @@ namespace item_editor {
 
 namespace {
 
-QString keptAt(const shell::KeptOffer &offer)
+QString keptAt(const document::KeptOffer &offer)
 {
     return offer.keptAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 } // namespace
 
-KeptWorkOffer::KeptWorkOffer(shell::KeptWork *kept, QToolButton *button, QWidget *verdict, QObject *parent)
+KeptWorkOffer::KeptWorkOffer(document::KeptWork *kept, QToolButton *button, QWidget *verdict, QObject *parent)
     : QObject(parent)
     , m_kept(kept)
     , m_button(button)
@@ -28,16 +28,16 @@ KeptWorkOffer::KeptWorkOffer(shell::KeptWork *kept, QToolButton *button, QWidget
     m_menu->setObjectName(QStringLiteral("keptWorkMenu"));
     m_menu->setToolTipsVisible(true);
     button->setMenu(m_menu);
-    connect(kept, &shell::KeptWork::offerChanged, this, &KeptWorkOffer::show);
+    connect(kept, &document::KeptWork::offerChanged, this, &KeptWorkOffer::show);
     connect(button, &QToolButton::clicked, kept, [kept] { kept->restore(); });
     show();
 }
 
 void KeptWorkOffer::show()
 {
-    const shell::KeptOffer offer = m_kept->offer();
-    const bool shown = offer.kind != shell::KeptOffer::Kind::None;
-    if (offer.kind == shell::KeptOffer::Kind::Restorable) {
+    const document::KeptOffer offer = m_kept->offer();
+    const bool shown = offer.kind != document::KeptOffer::Kind::None;
+    if (offer.kind == document::KeptOffer::Kind::Restorable) {
         // A plain int for %n: lupdate does not see a message whose count is a cast.
         const int lines = static_cast<int>(offer.lineCount);
         const QString text = QCoreApplication::translate("KeptWorkOffer", "恢复上次的内容（%n 行）", nullptr, lines);
@@ -45,7 +45,7 @@ void KeptWorkOffer::show()
         m_button->setAccessibleName(text);
         m_button->setToolTip(
             QCoreApplication::translate("KeptWorkOffer", "上次保留于 %1，文件：%2").arg(keptAt(offer), offer.path));
-    } else if (offer.kind == shell::KeptOffer::Kind::Unreadable) {
+    } else if (offer.kind == document::KeptOffer::Kind::Unreadable) {
         const QString text = QCoreApplication::translate("KeptWorkOffer", "上次的内容无法恢复");
         m_button->setText(text);
         m_button->setAccessibleName(text);
@@ -58,7 +58,7 @@ void KeptWorkOffer::show()
             entry->deleteLater();
     }
     m_menu->clear();
-    for (const shell::KeptOffer &each : m_kept->offers())
+    for (const document::KeptOffer &each : m_kept->offers())
         addEntry(each);
     m_button->setVisible(shown);
     // The verdict keeps the part of the line the offer leaves.
@@ -68,9 +68,9 @@ void KeptWorkOffer::show()
 
 // One text on offer: when it was kept and its lines, or that it cannot be read; restore
 // (when it can be) and discard.
-void KeptWorkOffer::addEntry(const shell::KeptOffer &offer)
+void KeptWorkOffer::addEntry(const document::KeptOffer &offer)
 {
-    const bool restorable = offer.kind == shell::KeptOffer::Kind::Restorable;
+    const bool restorable = offer.kind == document::KeptOffer::Kind::Restorable;
     const int lines = static_cast<int>(offer.lineCount);
     const QString title = restorable
         ? QCoreApplication::translate("KeptWorkOffer", "%1 保留的内容（%n 行）", nullptr, lines).arg(keptAt(offer))

@@ -6,7 +6,7 @@ class QMenu;
 class QToolButton;
 class QWidget;
 
-namespace shell {
+namespace document {
 class KeptWork;
 struct KeptOffer;
 }
@@ -21,13 +21,13 @@ class KeptWorkOffer : public QObject
 {
     Q_OBJECT
 public:
-    KeptWorkOffer(shell::KeptWork *kept, QToolButton *button, QWidget *verdict, QObject *parent);
+    KeptWorkOffer(document::KeptWork *kept, QToolButton *button, QWidget *verdict, QObject *parent);
 
 private:
     void show();
-    void addEntry(const shell::KeptOffer &offer);
+    void addEntry(const document::KeptOffer &offer);
 
-    shell::KeptWork *m_kept;
+    document::KeptWork *m_kept;
     QToolButton *m_button;
     QMenu *m_menu;
     QWidget *m_verdict;

@@ -1,12 +1,12 @@
 #include "item_editor/main_window.h"
 
+#include "document/kept_work.h"
 #include "item_editor/fragments.h"
 #include "item_editor/keep_failure_line.h"
 #include "item_editor/kept_work_offer.h"
 #include "item_editor/live_check.h"
 #include "item_editor/unkept_work_prompt.h"
 #include "shell/form_window.h"
-#include "shell/kept_work.h"
 #include "shell/output_box.h"
 #include "shell/save_output.h"
 #include "shell/texts.h"
@@ -86,10 +86,15 @@ MainWindow::~MainWindow() = default;
 // Kept work and the offer of an earlier run's text start once the window has been drawn:
 // looking for and reading an earlier run's file must not hold back the first sight of the
 // window. Whatever needs them sooner (a change of the box, a copy, a close) starts them.
-KeptWork *MainWindow::keptWork()
+document::KeptWork *MainWindow::keptWork()
 {
     if (!m_kept) {
-        m_kept = new KeptWork(m_ui->编辑框1, this);
+        m_kept = new document::KeptWork(m_ui->编辑框1->document(), this);
+        // A restored text is shown where it was put: at the box's end.
+        connect(m_kept, &document::KeptWork::restored, this, [box = m_ui->编辑框1] {
+            box->moveCursor(QTextCursor::End);
+            box->ensureCursorVisible();
+        });
         new KeptWorkOffer(m_kept, m_ui->按钮14, m_ui->标签19, this);
         new KeepFailureLine(m_kept, m_ui->标签20, this);
     }

@@ -9,7 +9,7 @@ namespace Ui {
 class MainWindow;
 }
 
-namespace shell {
+namespace document {
 class KeptWork;
 }
 
@@ -41,14 +41,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    shell::KeptWork *keptWork();
+    document::KeptWork *keptWork();
     bool mayLoseUnkeptWork();
     void addUndoKeys(QPlainTextEdit *output);
     void addSaving(QPlainTextEdit *output);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     LiveCheck *m_liveCheck = nullptr;
-    shell::KeptWork *m_kept = nullptr;
+    document::KeptWork *m_kept = nullptr;
 };
 
 } // namespace item_editor

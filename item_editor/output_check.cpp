@@ -62,7 +62,7 @@ OutputCheck::OutputCheck(QPlainTextEdit *box, QObject *parent, Reader reader)
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
     connect(&m_settle, &QTimer::timeout, this, &OutputCheck::settled);
-    connect(&m_snapshot, &shell::TextSnapshot::finished, this, &OutputCheck::read);
+    connect(&m_snapshot, &document::TextSnapshot::finished, this, &OutputCheck::read);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &OutputCheck::readingDone);
     // The snapshot stops by itself when the box changes; a new one starts after a pause.
     connect(box->document(), &QTextDocument::contentsChange, this, &OutputCheck::changed);

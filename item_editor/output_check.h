@@ -1,10 +1,10 @@
 #pragma once
 // The output box's text read as the server reads it, a moment after each change, without
 // stalling the window: the text is copied out of the box in slices between events
-// (shell::TextSnapshot) and read on a thread of the check's own, one read at a time.
+// (document::TextSnapshot) and read on a thread of the check's own, one read at a time.
 
+#include "document/text_snapshot.h"
 #include "item_reader/read_items.h"
-#include "shell/text_snapshot.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -65,7 +65,7 @@ private:
     // keeping of the box's text among it). Its destructor waits for the read in flight.
     QThreadPool m_thread; // made first, ended last
     QTimer m_settle;      // the pause after the last change before a check starts
-    shell::TextSnapshot m_snapshot;
+    document::TextSnapshot m_snapshot;
     quint64 m_generation = 0; // counts the box's changes, so a stale reading is dropped
     quint64 m_readingGeneration = 0;
     bool m_reading = false;

@@ -1,8 +1,8 @@
 #include "shell/controls.h"
 
-#include "shell/long_run_layout.h"
+#include "document/long_run_layout.h"
+#include "document/undo_history.h"
 #include "shell/texts.h"
-#include "shell/undo_history.h"
 
 #include <QKeyEvent>
 #include <QListView>
@@ -103,7 +103,7 @@ MultiLineEditBox::MultiLineEditBox(QWidget *parent)
 {
     // Qt's own layout would take minutes over a pasted megabyte without a break opportunity.
     auto *text = new QTextDocument(this);
-    auto *layout = new LongRunLayout(text);
+    auto *layout = new document::LongRunLayout(text);
     layout->setPaintDevice(viewport());
     text->setDocumentLayout(layout);
     text->setDefaultFont(font());
@@ -113,7 +113,7 @@ MultiLineEditBox::MultiLineEditBox(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
     hideInactiveSelection(this);
-    UndoHistory::of(document());
+    document::UndoHistory::of(document());
 }
 
 QMimeData *MultiLineEditBox::createMimeDataFromSelection() const

@@ -1,8 +1,8 @@
 #include "shell/save_output.h"
 
+#include "document/save_file.h"
 #include "shell/fatal.h"
 #include "shell/texts.h"
-#include "shell/write_failure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -19,13 +18,6 @@ namespace shell {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-QString failure(const QString &path, QFileDevice::FileError error, const QString &errorString)
-{
-    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    return QCoreApplication::translate("SaveOutput", "无法保存到「%1」：%2。（%3）")
-        .arg(shown, WriteFailureReason(path, error, errorString), errorString);
-}
 
 // The program's own settings. With no organization set, the program's name stands in for
 // it, so that the file is not filed under Qt's "Unknown Organization".
@@ -54,21 +46,7 @@ QString startFolder()
 std::optional<QString> SaveOutputTo(const QString &path, const QPlainTextEdit *box)
 {
     const QByteArray bytes = ObtainOrFail([box] { return ReadText(box).toUtf8(); });
-    // Written beside the file under another name and renamed over it when complete; never
-    // written in place, where a failure halfway would leave the file cut short.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(path, file.error(), file.errorString());
-    // Each error is read at once, as closing the file may clear its text. The bytes are
-    // flushed here because commit may rename a file whose last bytes never reached the
-    // disk (Qt 6.4 does, when the disk is full). A file left uncommitted is removed when
-    // it goes out of scope; the earlier file is untouched.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return failure(path, file.error(), file.errorString());
-    if (!file.commit())
-        return failure(path, file.error(), file.errorString());
-    return std::nullopt;
+    return document::SaveFile(path, bytes);
 }
 
 QString AskWithFileDialog(QWidget *parent, const QString &suggestedPath)

@@ -1,5 +1,7 @@
 #include "shell/texts.h"
 
+#include "document/line_breaks.h"
+#include "document/text_edits.h"
 #include "shell/fatal.h"
 
 #include <QComboBox>
@@ -13,65 +15,12 @@ namespace shell {
 
 namespace {
 
-bool isSeparator(QChar c)
-{
-    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
-}
-
-// How many characters turning every line break into CR LF adds. A line break is CR LF,
-// a lone CR, a lone LF or a paragraph or line separator; CR LF stays as it is.
-qsizetype addedByBreaks(QStringView text)
-{
-    qsizetype added = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        else if (c == u'\r' || c == u'\n' || isSeparator(c))
-            ++added;
-    }
-    return added;
-}
-
-// Turns every line break of a text into CR LF where the text stands. The buffer grows
-// once at its end (realloc, which remaps a large block's pages instead of copying them),
-// then the text is moved back from its end, breaks expanded on the way. A text without
-// a break to expand is left untouched, and so not copied.
-void expandBreaksInPlace(QString &text)
-{
-    const qsizetype rawSize = text.size();
-    const qsizetype added = addedByBreaks(text);
-    if (added == 0)
-        return;
-    text.reserve(rawSize + added); // exactly: resize alone would round the capacity up
-    text.resize(rawSize + added);
-    const QChar *const begin = text.constData();
-    QChar *from = text.data() + rawSize;
-    QChar *to = from + added;
-    // Where the two meet, nothing is left in front to expand and the rest already stands
-    // in place.
-    while (from != to) {
-        const QChar c = *--from;
-        if (c == u'\n' && from != begin && from[-1] == u'\r') {
-            --from; // CR LF stays one break
-            *--to = u'\n';
-            *--to = u'\r';
-        } else if (c == u'\r' || c == u'\n' || isSeparator(c)) {
-            *--to = u'\n';
-            *--to = u'\r';
-        } else {
-            *--to = c;
-        }
-    }
-}
-
 // The text that read() gives, every line break as CR LF; the absent text when empty.
 template<typename Read>
 QString readWithCrLfBreaks(Read read)
 {
     return ObtainOrFail([&read] {
-        QString text = read();
-        expandBreaksInPlace(text);
+        QString text = document::WithCrLfBreaks(read());
         return text.isEmpty() ? QString() : text;
     });
 }
@@ -101,12 +50,6 @@ QString JoinTexts(std::initializer_list<QStringView> pieces)
     return JoinTexts(std::span<const QStringView>(pieces.begin(), pieces.size()));
 }
 
-QString WithCrLfBreaks(QString text)
-{
-    expandBreaksInPlace(text);
-    return text;
-}
-
 QString ReadText(const QLineEdit *box)
 {
     // Qt's strings share their data: the copy handed out costs no second buffer unless
@@ -117,10 +60,7 @@ QString ReadText(const QLineEdit *box)
 
 QString ReadText(const QPlainTextEdit *box)
 {
-    // toRawText keeps every character as stored (toPlainText would turn a no-break
-    // space into a plain space); only the separators need mapping, done in the raw
-    // text's own buffer so that a large output is not copied a second time.
-    return readWithCrLfBreaks([box] { return box->document()->toRawText(); });
+    return ObtainOrFail([box] { return document::DocumentText(box->document()); });
 }
 
 QString ReadSelectedText(const QPlainTextEdit *box)

@@ -26,10 +26,6 @@ QString ReadText(const QPlainTextEdit *box);
 // The multi-line box's selected text, the same way; absent when nothing is selected.
 QString ReadSelectedText(const QPlainTextEdit *box);
 
-// The text with every line break (CR LF, a lone CR or LF, U+2028, U+2029) as CR LF, in
-// its own buffer. Shows no error box, so it may run on any thread.
-QString WithCrLfBreaks(QString text);
-
 // Position of the chosen item, -1 when nothing is chosen.
 int ReadSelection(const QComboBox *list);
 

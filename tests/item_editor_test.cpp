@@ -1,8 +1,8 @@
 // The main window's buttons, driven through its real controls.
 
+#include "document/kept_work.h"
 #include "gui_helpers.h"
 #include "item_editor/main_window.h"
-#include "shell/kept_work.h"
 #include "shell/output_box.h"
 #include "shell/texts.h"
 
@@ -67,7 +67,7 @@ private:
         return QDir().mkpath(m_data->path()) && file.open(QIODevice::WriteOnly);
     }
     bool unblockKeeping() const { return QFile::remove(programDataFolder()); }
-    static QString programDataFolder() { return QFileInfo(shell::KeptWork::folder()).absolutePath(); }
+    static QString programDataFolder() { return QFileInfo(document::KeptWork::folder()).absolutePath(); }
 
     item_editor::MainWindow *m_window = nullptr;
     std::unique_ptr<QTemporaryDir> m_data; // each test's own kept work
@@ -329,8 +329,8 @@ void ItemEditorTest::failedKeepIsShownUntilARetrySucceeds()
     QCOMPARE(line->accessibleName(), line->text());
 
     QVERIFY(unblockKeeping());
-    QTRY_VERIFY_WITH_TIMEOUT(!line->isVisible(), shell::KeptWork::kRetryMs + 15000);
-    QCOMPARE(shell::KeptWork::read(m_window->findChild<shell::KeptWork *>()->path()).text, output());
+    QTRY_VERIFY_WITH_TIMEOUT(!line->isVisible(), document::KeptWork::kRetryMs + 15000);
+    QCOMPARE(document::KeptWork::read(m_window->findChild<document::KeptWork *>()->path()).text, output());
 }
 
 enum class Closing { Esc, CloseBox };

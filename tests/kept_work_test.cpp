@@ -2,12 +2,13 @@
 // run's text back, and the sliced copy of a document's text that the keeping shares with the
 // live check.
 
+#include "document/kept_work.h"
+#include "document/line_breaks.h"
+#include "document/text_snapshot.h"
 #include "shell/controls.h"
-#include "shell/kept_work.h"
-#include "system_faults.h"
 #include "shell/output_box.h"
-#include "shell/text_snapshot.h"
 #include "shell/texts.h"
+#include "system_faults.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,6 +34,7 @@
 #endif
 
 using namespace shell;
+using namespace document;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -92,7 +94,7 @@ QByteArray lockFileOf(qint64 pid, const QByteArray &name)
 
 } // namespace
 
-Q_DECLARE_METATYPE(shell::KeptOffer::Kind)
+Q_DECLARE_METATYPE(document::KeptOffer::Kind)
 
 class KeptWorkTest : public QObject
 {
@@ -148,7 +150,7 @@ private:
         const QByteArray home = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(elsewhere.path()));
         const auto box = newBox();
-        KeptWork other(box.get());
+        KeptWork other(box->document());
         qputenv("XDG_DATA_HOME", home);
         QSignalSpy kept(&other, &KeptWork::kept);
         AppendOutput(box.get(), u"x"_s);
@@ -252,7 +254,7 @@ void KeptWorkTest::untouchedBoxKeepsNothing()
     QString path;
     {
         const auto box = newBox();
-        KeptWork work(box.get());
+        KeptWork work(box->document());
         QSignalSpy kept(&work, &KeptWork::kept);
         path = work.path();
         QCOMPARE(work.offer().kind, Kind::Restorable);
@@ -267,7 +269,7 @@ void KeptWorkTest::untouchedBoxKeepsNothing()
     QVERIFY(!QFile::exists(earlier + u".lock"_s));
 
     const auto box = newBox();
-    KeptWork again(box.get());
+    KeptWork again(box->document());
     QCOMPARE(again.offer().kind, Kind::Restorable);
     QCOMPARE(again.offer().path, earlier);
 }
@@ -275,7 +277,7 @@ void KeptWorkTest::untouchedBoxKeepsNothing()
 void KeptWorkTest::keptSoonAfterAChange()
 {
     const auto box = newBox();
-    KeptWork work(box.get());
+    KeptWork work(box->document());
     QSignalSpy kept(&work, &KeptWork::kept);
     QVERIFY(work.path().startsWith(KeptWork::folder()));
     QVERIFY(QFile::exists(work.path() + u".lock"_s)); // held from the start
@@ -297,7 +299,7 @@ void KeptWorkTest::keptWhileChangesGoOn()
     for (int line = 0; line < 150000; ++line)
         base += u"  - "_s + QString::number(line) + u"\r\n"_s;
     SetOutput(box.get(), base);
-    KeptWork work(box.get());
+    KeptWork work(box->document());
     QTimer typist;
     typist.setInterval(2);
     QObject::connect(&typist, &QTimer::timeout, box.get(), [&box] { AppendOutput(box.get(), u"x"_s); });
@@ -317,7 +319,7 @@ void KeptWorkTest::keptWhileChangesGoOn()
 void KeptWorkTest::keepNowWritesAtOnce()
 {
     const auto box = newBox();
-    KeptWork work(box.get());
+    KeptWork work(box->document());
     AppendOutput(box.get(), u"first"_s);
     QVERIFY(work.keepNow());
     QCOMPARE(KeptWork::read(work.path()).text, u"first"_s);
@@ -337,7 +339,7 @@ void KeptWorkTest::earlierRunIsOfferedAndRestoredAsOneStep()
     QString earlierPath;
     {
         const auto box = newBox();
-        KeptWork earlier(box.get());
+        KeptWork earlier(box->document());
         QCOMPARE(earlier.offer().kind, Kind::None);
         AppendOutput(box.get(), text);
         QVERIFY(earlier.keepNow());
@@ -346,7 +348,7 @@ void KeptWorkTest::earlierRunIsOfferedAndRestoredAsOneStep()
 
     const auto box = newBox();
     box->show();
-    KeptWork work(box.get());
+    KeptWork work(box->document());
     QCOMPARE(work.offer().kind, Kind::Restorable);
     QCOMPARE(work.offer().lineCount, 4);
     QCOMPARE(work.offer().path, earlierPath);
@@ -354,7 +356,7 @@ void KeptWorkTest::earlierRunIsOfferedAndRestoredAsOneStep()
     {
         // An editor started meanwhile finds the file claimed: only one is offered it.
         const auto otherBox = newBox();
-        KeptWork other(otherBox.get());
+        KeptWork other(otherBox->document());
         QCOMPARE(other.offer().kind, Kind::None);
     }
 
@@ -389,7 +391,7 @@ void KeptWorkTest::offerOutlivesTheBoxsChanges()
     const QString earlier = writeEarlierFile(u"crashed.kept"_s, u"crashed:\r\n  Id: STONE\r\n"_s);
     const auto box = newBox();
     box->show();
-    KeptWork work(box.get());
+    KeptWork work(box->document());
     QSignalSpy offerChanged(&work, &KeptWork::offerChanged);
     QSignalSpy kept(&work, &KeptWork::kept);
     box->setFocus();
@@ -425,7 +427,7 @@ void KeptWorkTest::everyCrashedRunIsOffered()
     QString path;
     {
         const auto box = newBox();
-        KeptWork work(box.get());
+        KeptWork work(box->document());
         path = work.path();
         const QList<KeptOffer> offers = work.offers();
         QCOMPARE(offers.size(), 2);
@@ -451,7 +453,7 @@ void KeptWorkTest::everyCrashedRunIsOffered()
     QVERIFY(!QFile::exists(newer + u".lock"_s)); // let go at the end
 
     const auto box = newBox();
-    KeptWork next(box.get());
+    KeptWork next(box->document());
     QCOMPARE(next.offers().size(), 2);
     QCOMPARE(next.offers()[0].path, path);
     QCOMPARE(next.offers()[0].lineCount, 2);
@@ -468,7 +470,7 @@ void KeptWorkTest::discardRemovesExactlyThatOne()
     const QString second = writeEarlierFile(u"second.kept"_s, u"second"_s, false, 120);
     const QString third = writeEarlierFile(u"third.kept"_s, u"third"_s, false, 60);
     const auto box = newBox();
-    KeptWork work(box.get());
+    KeptWork work(box->document());
     QCOMPARE(work.offers().size(), 4);
     QSignalSpy offerChanged(&work, &KeptWork::offerChanged);
 
@@ -502,7 +504,7 @@ void KeptWorkTest::failedKeepIsSaidAndRetried()
     QVERIFY(QDir().mkpath(QFileInfo(program).absolutePath()));
     QVERIFY(writeFile(program, "in the way"));
     const auto box = newBox();
-    KeptWork work(box.get());
+    KeptWork work(box->document());
     QSignalSpy failed(&work, &KeptWork::keepFailed);
     QSignalSpy kept(&work, &KeptWork::kept);
     AppendOutput(box.get(), u"unkept: 1\r\n"_s);
@@ -546,7 +548,7 @@ void KeptWorkTest::copiedTextIsNotOffered()
     QFETCH(Kind, offered);
     {
         const auto box = newBox();
-        KeptWork earlier(box.get());
+        KeptWork earlier(box->document());
         int appended = 0;
         for (Step step : steps) {
             switch (step) {
@@ -575,7 +577,7 @@ void KeptWorkTest::copiedTextIsNotOffered()
             QVERIFY(earlier.keepNow());
     }
     const auto box = newBox();
-    KeptWork work(box.get());
+    KeptWork work(box->document());
     QCOMPARE(work.offer().kind, offered);
 }
 
@@ -585,8 +587,8 @@ void KeptWorkTest::twoEditorsKeepTheirOwnFiles()
 {
     const auto boxA = newBox();
     const auto boxB = newBox();
-    auto workA = std::make_unique<KeptWork>(boxA.get());
-    KeptWork workB(boxB.get());
+    auto workA = std::make_unique<KeptWork>(boxA->document());
+    KeptWork workB(boxB->document());
     QVERIFY(workA->path() != workB.path());
     AppendOutput(boxA.get(), u"from A"_s);
     AppendOutput(boxB.get(), u"from B"_s);
@@ -596,7 +598,7 @@ void KeptWorkTest::twoEditorsKeepTheirOwnFiles()
     QCOMPARE(KeptWork::read(workA->path()).text, u"from A"_s);
     {
         const auto box = newBox();
-        KeptWork third(box.get());
+        KeptWork third(box->document());
         QCOMPARE(third.offer().kind, Kind::None);
     }
 
@@ -604,7 +606,7 @@ void KeptWorkTest::twoEditorsKeepTheirOwnFiles()
     QVERIFY(workA->keepNow());
     workA.reset();
     const auto box = newBox();
-    KeptWork next(box.get());
+    KeptWork next(box->document());
     QCOMPARE(next.offer().kind, Kind::Restorable);
     QCOMPARE(next.offer().path, pathA);
     QCOMPARE(KeptWork::read(workB.path()).text, u"from B"_s);
@@ -659,7 +661,7 @@ void KeptWorkTest::unreadableFileIsReportedAndLeft()
     QVERIFY(!KeptWork::read(path).readable);
 
     const auto box = newBox();
-    KeptWork work(box.get());
+    KeptWork work(box->document());
 #ifdef Q_OS_LINUX
     permissions.reset();
 #endif
@@ -721,7 +723,7 @@ void KeptWorkTest::lockDecidesWhoseFileItIs()
     const QByteArray lockBefore = fileBytes(lockPath);
 
     const auto box = newBox();
-    auto work = std::make_unique<KeptWork>(box.get());
+    auto work = std::make_unique<KeptWork>(box->document());
     QCOMPARE(work->offer().kind, offered);
     if (offered == Kind::None) {
         // Another editor's file and lock are never touched.
@@ -752,7 +754,7 @@ void KeptWorkTest::fullDiskKeepsTheEarlierText()
         QSKIP("needs a mount namespace of its own (root on Linux)");
     {
         const auto box = newBox();
-        KeptWork work(box.get());
+        KeptWork work(box->document());
         QSignalSpy failed(&work, &KeptWork::keepFailed);
         AppendOutput(box.get(), u"small: 1\r\n"_s);
         QVERIFY(work.keepNow());
@@ -795,7 +797,7 @@ void KeptWorkTest::readOnlyFolderStillOffersItsTexts()
     QVERIFY(!earlier.isEmpty());
     QVERIFY(mounts.makeReadOnly(KeptWork::folder()));
     const auto box = newBox();
-    KeptWork work(box.get());
+    KeptWork work(box->document());
     QCOMPARE(work.offer().kind, Kind::Restorable);
     QCOMPARE(work.offer().path, earlier);
     QVERIFY(work.restore());

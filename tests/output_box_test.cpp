@@ -1,9 +1,9 @@
 // The output box operations on a real multi-line edit box.
 
+#include "document/undo_history.h"
 #include "shell/controls.h"
 #include "shell/output_box.h"
 #include "shell/texts.h"
-#include "shell/undo_history.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace shell;
+using namespace document;
 using namespace Qt::StringLiterals;
 
 class OutputBoxTest : public QObject

@@ -1,7 +1,7 @@
 #include "model/action_maker.h"
 
+#include "document/undo_history.h"
 #include "model/list_items.h"
-#include "shell/undo_history.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +22,7 @@ constexpr qsizetype kShortOutput = 1000;
 // changed, which can be wider than the text the model sees leave, so the user starts the
 // program again well before the model's count comes near the bound: the model then knows
 // every step the history holds.
-constexpr qsizetype kMostKept = shell::kMaxKeptCharacters / 4;
+constexpr qsizetype kMostKept = document::kMaxKeptCharacters / 4;
 
 // Picks an index with the given relative weights.
 int weighted(Random &random, const QList<int> &weights)

@@ -1,11 +1,11 @@
 #include "model/random_user.h"
 
+#include "document/kept_work.h"
+#include "document/undo_history.h"
 #include "gui_helpers.h"
 #include "item_editor/main_window.h"
 #include "model/hands.h"
 #include "model/line_breaks.h"
-#include "shell/kept_work.h"
-#include "shell/undo_history.h"
 #include "wiring.h"
 
 #include <QAbstractButton>
@@ -68,7 +68,7 @@ QString difference(const QString &expected, const QString &shown)
 }
 
 
-qsizetype undoBound = shell::kMaxKeptCharacters;
+qsizetype undoBound = document::kMaxKeptCharacters;
 
 // The main window as the program's start-up (main.cpp) makes it: destroyed once closed,
 // and wired to the skill window.
@@ -76,7 +76,7 @@ item_editor::MainWindow *startProgram()
 {
     auto *window = new item_editor::MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    shell::UndoHistory::of(window->outputBox()->document())->setBound(undoBound);
+    document::UndoHistory::of(window->outputBox()->document())->setBound(undoBound);
     WireWindows(window);
     window->show();
     return window;
@@ -86,7 +86,7 @@ item_editor::MainWindow *startProgram()
 // when there is no folder for kept work, or a file in it stays.
 bool forgetKeptWork()
 {
-    const QString folder = shell::KeptWork::folder();
+    const QString folder = document::KeptWork::folder();
     if (folder.isEmpty())
         return false;
     QDir dir(folder);
@@ -139,7 +139,7 @@ RunResult Driver::run()
     }
     if (!forgetKeptWork()) {
         fail(FailureKind::Offer, {}, u"the kept work of an earlier run could not be removed from %1"_s.arg(
-            shell::KeptWork::folder()));
+            document::KeptWork::folder()));
         return m_result;
     }
     // Every program starts from an empty clipboard, as the model does.
@@ -360,7 +360,7 @@ void Driver::checkOffer()
         return fail(FailureKind::Offer, subject, u"no such button"_s);
     const Offer expected = m_model.offer();
     const auto started = [this] {
-        return m_main && m_main->findChild<shell::KeptWork *>(QString(), Qt::FindDirectChildrenOnly);
+        return m_main && m_main->findChild<document::KeptWork *>(QString(), Qt::FindDirectChildrenOnly);
     };
     const auto settled = [&] {
         return started()
@@ -479,8 +479,8 @@ void Driver::checkControls(QWidget &window, Window which)
 void Driver::watchUndoHistory()
 {
     m_forgets = 0;
-    auto *history = shell::UndoHistory::of(m_main->outputBox()->document());
-    QObject::connect(history, &shell::UndoHistory::forgotten, history, [this] { ++m_forgets; });
+    auto *history = document::UndoHistory::of(m_main->outputBox()->document());
+    QObject::connect(history, &document::UndoHistory::forgotten, history, [this] { ++m_forgets; });
 }
 
 // The output box's history forgets its steps only once it holds more than its bound: the
@@ -491,7 +491,7 @@ void Driver::checkUndoBound()
     if (!m_main)
         return;
     // A forgetting the last change asked for runs now, not during the next action.
-    QCoreApplication::sendPostedEvents(shell::UndoHistory::of(m_main->outputBox()->document()), QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(document::UndoHistory::of(m_main->outputBox()->document()), QEvent::MetaCall);
     if (std::exchange(m_forgets, 0) == 0)
         return;
     ++m_result.tally.historyForgotten;

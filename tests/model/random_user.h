@@ -94,7 +94,7 @@ struct RunResult {
 RunResult RunRandomUser(ActionSource &source);
 
 // The bound of the output box's undo history in the programs the random user starts from
-// now on (shell::kMaxKeptCharacters unless set): a small one is reached in a short run.
+// now on (document::kMaxKeptCharacters unless set): a small one is reached in a short run.
 void UseUndoBound(qsizetype characters);
 
 } // namespace model

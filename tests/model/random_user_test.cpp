@@ -9,12 +9,12 @@
 // OSTRAVANE_RANDOM_LONG    set by the long run: 10 seeds of 10,000 actions by default
 // OSTRAVANE_SHRINK_SECONDS time allowed for shrinking a failure (default 300)
 
+#include "document/undo_history.h"
 #include "model/action_maker.h"
 #include "model/app_model.h"
 #include "model/line_breaks.h"
 #include "model/random_user.h"
 #include "model/shrink.h"
-#include "shell/undo_history.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -480,7 +480,7 @@ void RandomUserTest::windowsMatchTheModel_data()
     QTest::addColumn<qsizetype>("undoBound");
     const QList<quint64> list = seeds();
     for (quint64 seed : list)
-        QTest::addRow("seed %llu", seed) << seed << shell::kMaxKeptCharacters;
+        QTest::addRow("seed %llu", seed) << seed << document::kMaxKeptCharacters;
     // The first seeds again, their programs' history bounded small.
     for (quint64 seed : list.mid(0, 2))
         QTest::addRow("seed %llu, undo bound %lld", seed, qlonglong(kSmallUndoBound)) << seed << kSmallUndoBound;
@@ -495,7 +495,7 @@ void RandomUserTest::windowsMatchTheModel()
     QElapsedTimer clock;
     clock.start();
     UseUndoBound(undoBound);
-    const auto programBound = qScopeGuard([] { UseUndoBound(shell::kMaxKeptCharacters); });
+    const auto programBound = qScopeGuard([] { UseUndoBound(document::kMaxKeptCharacters); });
     const RunResult run = RunRandomUser(source);
     const Tally &t = run.tally;
     qInfo("seed %llu: %lld actions in %.1f s; %lld windows opened, %lld close boxes of blocked windows, "

@@ -1,6 +1,6 @@
-#include "shell/text_snapshot.h"
+#include "document/text_snapshot.h"
 
-#include "shell/texts.h"
+#include "document/line_breaks.h"
 
 #include <QElapsedTimer>
 #include <QTextDocument>
@@ -10,7 +10,7 @@
 #include <private/qtextdocument_p.h>
 #include <utility>
 
-namespace shell {
+namespace document {
 
 namespace {
 
@@ -136,4 +136,4 @@ TextSnapshot::Lines TextSnapshot::fromRawText(QString raw)
     return lines;
 }
 
-} // namespace shell
+} // namespace document

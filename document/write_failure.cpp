@@ -1,4 +1,4 @@
-#include "shell/write_failure.h"
+#include "document/write_failure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QStorageInfo>
 #include <cerrno>
 
-namespace shell {
+namespace document {
 
 namespace {
 
@@ -85,4 +85,4 @@ QString WriteFailureReason(const QString &path, QFileDevice::FileError error, co
     }
 }
 
-} // namespace shell
+} // namespace document

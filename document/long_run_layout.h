@@ -14,7 +14,7 @@
 
 #include <QPlainTextDocumentLayout>
 
-namespace shell {
+namespace document {
 
 class LongRunLayout : public QPlainTextDocumentLayout
 {
@@ -38,4 +38,4 @@ private:
     int m_blockCount = 1;
 };
 
-} // namespace shell
+} // namespace document

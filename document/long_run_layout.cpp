@@ -1,4 +1,4 @@
-#include "shell/long_run_layout.h"
+#include "document/long_run_layout.h"
 
 #include <QFontMetrics>
 #include <QList>
@@ -8,7 +8,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
-namespace shell {
+namespace document {
 
 namespace {
 
@@ -183,4 +183,4 @@ bool LongRunLayout::layOutLongRuns(const QTextBlock &block)
     return true;
 }
 
-} // namespace shell
+} // namespace document

@@ -15,7 +15,7 @@
 class QTextDocument;
 class QThreadPool;
 
-namespace shell {
+namespace document {
 
 class TextSnapshot : public QObject
 {
@@ -66,4 +66,4 @@ private:
     QFutureWatcher<Lines> m_conversion;
 };
 
-} // namespace shell
+} // namespace document

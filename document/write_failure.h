@@ -5,11 +5,11 @@
 #include <QFileDevice>
 #include <QString>
 
-namespace shell {
+namespace document {
 
 // Why writing to path failed ("磁盘已满", "所在位置是只读的"): what the file system looks
 // like now answers first, as it does on every system; then the system's error text as Qt
 // gave it (errorString); last, the step of the write that failed (error).
 QString WriteFailureReason(const QString &path, QFileDevice::FileError error, const QString &errorString);
 
-} // namespace shell
+} // namespace document

@@ -1,15 +1,14 @@
-#include "shell/kept_work.h"
+#include "document/kept_work.h"
 
-#include "shell/output_box.h"
-#include "shell/text_snapshot.h"
-#include "shell/texts.h"
-#include "shell/write_failure.h"
+#include "document/line_breaks.h"
+#include "document/text_edits.h"
+#include "document/text_snapshot.h"
+#include "document/write_failure.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -19,7 +18,7 @@
 #include <atomic>
 #include <new>
 
-namespace shell {
+namespace document {
 
 namespace {
 
@@ -96,10 +95,10 @@ struct KeptWork::Written {
     quint64 copyRevision = 0;
 };
 
-KeptWork::KeptWork(QPlainTextEdit *box, QObject *parent)
+KeptWork::KeptWork(QTextDocument *box, QObject *parent)
     : QObject(parent)
     , m_box(box)
-    , m_snapshot(new TextSnapshot(box->document(), this))
+    , m_snapshot(new TextSnapshot(box, this))
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(kRetryMs);
@@ -113,13 +112,13 @@ KeptWork::KeptWork(QPlainTextEdit *box, QObject *parent)
     connect(m_snapshot, &TextSnapshot::finished, this,
             [this](const QString &text) { startWrite(text, false, m_generation); });
     connect(&m_writer, &QFutureWatcherBase::finished, this, &KeptWork::writeDone);
-    connect(box->document(), &QTextDocument::contentsChange, this, &KeptWork::changed);
+    connect(box, &QTextDocument::contentsChange, this, &KeptWork::changed);
 
     holdOwnFile();
     claimEarlierFiles();
     // Made while the box already holds text (a change before its keeper was made, or
     // made by that very change): that text is kept too.
-    if (!box->document()->isEmpty())
+    if (!box->isEmpty())
         changed();
 }
 
@@ -303,12 +302,12 @@ bool KeptWork::restore(const QString &path)
     m_offers.removeAt(index);
     // On lines of its own after whatever the box holds: nothing there is replaced. A break
     // in the document is a block's end, a line separator or one of Qt's frame marks.
-    QTextDocument *document = m_box->document();
+    QTextDocument *document = m_box;
     const QChar last = document->characterAt(document->characterCount() - 2);
     if (!document->isEmpty() && last != QChar::ParagraphSeparator && last != QChar::LineSeparator
         && last != QChar(0xFDD0) && last != QChar(0xFDD1))
         kept.text.prepend(u"\r\n");
-    AppendOutput(m_box, kept.text);
+    AppendText(document, kept.text);
     // The restored file goes once this run's file holds the box as it stands now: taken
     // now and written next, so that an undo right after cannot come first.
     m_restored.push_back({restoredPath, m_generation});
@@ -319,6 +318,7 @@ bool KeptWork::restore(const QString &path)
         advance();
     }
     Q_EMIT offerChanged();
+    Q_EMIT restored();
     return true;
 }
 
@@ -373,7 +373,7 @@ void KeptWork::markCopied()
         // than the copy to the clipboard itself), separators turned and hash taken on the
         // worker.
         m_snapshot->abort();
-        m_captured = m_box->document()->toRawText();
+        m_captured = m_box->toRawText();
         m_capturedGeneration = m_generation;
     }
     advance();
@@ -399,7 +399,7 @@ void KeptWork::advance()
     if (m_sinceUnkept.isValid() && m_sinceUnkept.elapsed() >= kInOneGoAfterMs) {
         // Changes keep stopping the sliced copy: one plain copy of the document's buffer,
         // separators turned on the worker.
-        startWrite(m_box->document()->toRawText(), true, m_generation);
+        startWrite(m_box->toRawText(), true, m_generation);
         return;
     }
     m_snapshot->start();
@@ -485,7 +485,7 @@ bool KeptWork::keepNow()
     }
     Write write;
     write.path = m_path;
-    write.text = ReadText(m_box);
+    write.text = DocumentText(m_box);
     write.isCopied = m_copyRevision > 0 && m_copiedGeneration == m_generation;
     write.copiedHash = m_copiedHash;
     write.generation = m_generation;
@@ -527,4 +527,4 @@ std::shared_ptr<KeptWork::Written> KeptWork::writeFile(Write write)
     return written;
 }
 
-} // namespace shell
+} // namespace document

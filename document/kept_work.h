@@ -48,9 +48,9 @@
 #include <optional>
 #include <vector>
 
-class QPlainTextEdit;
+class QTextDocument;
 
-namespace shell {
+namespace document {
 
 class TextSnapshot;
 
@@ -82,7 +82,7 @@ class KeptWork : public QObject
 public:
     // Keeps box's text from now on (text it holds already counts as a change) and looks
     // for an earlier run's text to offer. Reads the newest earlier file at once.
-    explicit KeptWork(QPlainTextEdit *box, QObject *parent = nullptr);
+    explicit KeptWork(QTextDocument *box, QObject *parent = nullptr);
     // Waits for a write under way; writes nothing more (call keepNow() first) and gives up
     // the locks. This run's file stays for the next start to find.
     ~KeptWork() override;
@@ -123,6 +123,8 @@ public:
 Q_SIGNALS:
     // offers() changed: one was restored or discarded, or turned out unreadable.
     void offerChanged();
+    // A text was put back at the box's end (after offerChanged).
+    void restored();
     // This run's file holds the box's text as it stood at some moment (written).
     void kept();
     // A write failed (the folder is not writable, the disk is full), said in plain words;
@@ -150,7 +152,7 @@ private:
     void releaseClaim(const QString &path);
     qsizetype offerIndex(const QString &path) const;
 
-    QPointer<QPlainTextEdit> m_box;
+    QPointer<QTextDocument> m_box;
     TextSnapshot *m_snapshot;
     QString m_path;
     std::unique_ptr<QLockFile> m_lock; // ours, held while this run lasts
@@ -191,4 +193,4 @@ private:
     QFutureWatcher<std::shared_ptr<Written>> m_writer;
 };
 
-} // namespace shell
+} // namespace document

@@ -9,7 +9,7 @@
 
 class QTextDocument;
 
-namespace shell {
+namespace document {
 
 inline constexpr qsizetype kMaxKeptCharacters = 32 * 1024 * 1024; // 64 MiB of UTF-16
 
@@ -48,4 +48,4 @@ private:
     bool m_forgetQueued = false;
 };
 
-} // namespace shell
+} // namespace document

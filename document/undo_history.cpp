@@ -1,9 +1,9 @@
-#include "shell/undo_history.h"
+#include "document/undo_history.h"
 
 #include <QTextDocument>
 #include <algorithm>
 
-namespace shell {
+namespace document {
 
 UndoHistory *UndoHistory::of(QTextDocument *document)
 {
@@ -65,4 +65,4 @@ void UndoHistory::forget()
     Q_EMIT forgotten();
 }
 
-} // namespace shell
+} // namespace document

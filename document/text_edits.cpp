@@ -1,0 +1,60 @@
+#include "document/text_edits.h"
+
+#include "document/line_breaks.h"
+#include "document/undo_history.h"
+
+#include <QTextDocument>
+
+namespace document {
+
+namespace {
+
+// Qt merges a typed character into an insertion just before it (unless a line break
+// ended that one); it merges nothing into a step made while the document counted as
+// unmodified. So the program's step stays a step of its own.
+void endUndoStep(QTextDocument *document)
+{
+    document->setModified(false);
+}
+
+} // namespace
+
+QTextCursor AppendText(QTextDocument *document, const QString &text)
+{
+    // The end position comes from the document directly: the whole text is never read.
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    if (!text.isEmpty()) {
+        // One undo step of its own, never merged with the user's typing around it.
+        cursor.beginEditBlock();
+        cursor.insertText(text);
+        cursor.endEditBlock();
+        endUndoStep(document);
+    }
+    return cursor;
+}
+
+QTextCursor ReplaceText(QTextDocument *document, const QString &text)
+{
+    UndoHistory::of(document)->makeRoomFor(document->characterCount() - 1);
+    // Replaced as one undo step (Qt's setPlainText would drop the whole history).
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    endUndoStep(document);
+    cursor.movePosition(QTextCursor::Start);
+    return cursor;
+}
+
+QString DocumentText(const QTextDocument *document)
+{
+    // toRawText keeps every character as stored (toPlainText would turn a no-break
+    // space into a plain space); only the separators need mapping, done in the raw
+    // text's own buffer so that a large text is not copied a second time.
+    QString text = WithCrLfBreaks(document->toRawText());
+    return text.isEmpty() ? QString() : text;
+}
+
+} // namespace document

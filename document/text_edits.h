@@ -1,0 +1,22 @@
+#pragma once
+// The program's own changes of a text document, each one undo step of its own, and the
+// document's whole text as the clipboard and saved files get it.
+
+#include <QString>
+#include <QTextCursor>
+
+class QTextDocument;
+
+namespace document {
+
+// Adds text after the document's last character as one undo step (none for an empty
+// text); returns a cursor at the new end.
+QTextCursor AppendText(QTextDocument *document, const QString &text);
+// Replaces the whole text as one undo step (the history is kept, within its bound);
+// returns a cursor at the start.
+QTextCursor ReplaceText(QTextDocument *document, const QString &text);
+
+// The whole text with every line break as CR LF; the absent text when it is empty.
+QString DocumentText(const QTextDocument *document);
+
+} // namespace document
