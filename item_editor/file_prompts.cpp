@@ -63,6 +63,12 @@ FilePrompts MessageBoxPrompts()
                        .arg(Shown(path)),
                    Tr("重新读入"), Tr("保留输出框的内容"));
     };
+    prompts.continueWithFile = [](QWidget *parent, const QString &path) {
+        return Ask(parent, "continueWithFilePrompt", Tr("继续编辑文件"),
+                   Tr("恢复的内容来自「%1」。要继续编辑这个文件吗？之后按 Ctrl+S 会把输出框的内容保存回这个文件。")
+                       .arg(Shown(path)),
+                   Tr("继续编辑这个文件"), Tr("不用"));
+    };
     prompts.tellFailure = [](QWidget *parent, const QString &title, const QString &reason) {
         QMessageBox::warning(parent, title, reason);
     };

@@ -22,6 +22,8 @@ struct FilePrompts {
     // The file changed on disk while the box has changes not saved: read it again (true)
     // or keep the box's text (false)?
     std::function<bool(QWidget *parent, const QString &path)> readAgainOverChanges;
+    // A text put back from kept work came from the file at path: go on with that file?
+    std::function<bool(QWidget *parent, const QString &path)> continueWithFile;
     // An open or a save that did not happen, and why.
     std::function<void(QWidget *parent, const QString &title, const QString &reason)> tellFailure;
 };

@@ -31,12 +31,17 @@ QString Shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QByteArray TextDigest(const QTextDocument *document)
+QByteArray TextDigest(const QString &text)
 {
-    const QString text = document->toRawText();
     return QCryptographicHash::hash(
         QByteArrayView(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar))),
         QCryptographicHash::Sha256);
+}
+
+// The box's text as its document stores it (line breaks as paragraph separators).
+QByteArray TextDigest(const QTextDocument *document)
+{
+    return TextDigest(document->toRawText());
 }
 
 bool SamePath(const QString &a, const QString &b)
@@ -106,9 +111,26 @@ bool FileSession::replaceWith(const QString &path, bool fromDisk)
     setFile(std::move(opened.file));
     markClean();
     rememberRecent(m_file->path);
+    Q_EMIT holdsFile();
     if (fromDisk)
         notify(Tr("文件在磁盘上被改过，已重新读入（Ctrl+Z 撤销）"),
                Tr("「%1」在磁盘上被别的程序改过，已重新读入。按 Ctrl+Z 可回到之前的内容。").arg(Shown(path)));
+    return true;
+}
+
+bool FileSession::adopt(const QString &path)
+{
+    document::OpenedText opened = document::OpenTextFile(path);
+    if (!opened.refusal.isEmpty()) {
+        m_prompts.tellFailure(m_window, Tr("无法打开"), opened.refusal);
+        return false;
+    }
+    setFile(std::move(opened.file));
+    // What the file holds, as the box would hold it: unsaved until the box holds just that.
+    m_cleanSteps = -1;
+    m_cleanDigest = TextDigest(opened.text.replace(u'\n', QChar::ParagraphSeparator));
+    showModified();
+    rememberRecent(m_file->path);
     return true;
 }
 
@@ -159,7 +181,7 @@ bool FileSession::writeTo(document::OpenFile target)
     setFile(std::move(target));
     markClean();
     rememberRecent(m_file->path);
-    Q_EMIT saved();
+    Q_EMIT holdsFile();
     return true;
 }
 
@@ -199,9 +221,11 @@ bool FileSession::isModified()
     if (!m_file)
         return false;
     // Another number of undo steps is another text; the same number, maybe not (an undo,
-    // then new typing): only then is the text itself compared.
+    // then new typing): only then is the text itself compared (always, for an adopted file).
     const QTextDocument *document = m_box->document();
-    return document->availableUndoSteps() != m_cleanSteps || TextDigest(document) != m_cleanDigest;
+    if (m_cleanSteps >= 0 && document->availableUndoSteps() != m_cleanSteps)
+        return true;
+    return TextDigest(document) != m_cleanDigest;
 }
 
 void FileSession::showModified()

@@ -41,6 +41,9 @@ public:
     bool save();
     // Asks for a name and writes the box there; that file is the open one afterwards.
     bool saveAs();
+    // Makes the file at path the open one without reading its text into the box (a text
+    // of it put back from kept work goes on with it); false, told why, when it is refused.
+    bool adopt(const QString &path);
 
     // The open file; nullopt when the box works on none.
     const std::optional<document::OpenFile> &file() const { return m_file; }
@@ -50,6 +53,7 @@ public:
     void lookAtDisk();
 
     void setPrompts(FilePrompts prompts) { m_prompts = std::move(prompts); }
+    const FilePrompts &prompts() const { return m_prompts; }
 
     // The box's text differs from the open file's (false with no file open).
     bool isModified();
@@ -57,8 +61,8 @@ public:
 Q_SIGNALS:
     // Another file is open, or the open one's format changed (it was saved as UTF-8).
     void fileChanged();
-    // The box's text, as it stands, is what the open file holds.
-    void saved();
+    // The box's text, as it stands, is what the open file holds (opened, read again, saved).
+    void holdsFile();
 
 private:
     bool replaceWith(const QString &path, bool fromDisk);

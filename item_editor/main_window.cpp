@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSessionManager>
 #include <QShortcut>
@@ -98,11 +99,21 @@ document::KeptWork *MainWindow::keptWork()
 {
     if (!m_kept) {
         m_kept = new document::KeptWork(m_ui->编辑框1->document(), this);
-        // A restored text is shown where it was put: at the box's end.
-        connect(m_kept, &document::KeptWork::restored, this, [box = m_ui->编辑框1] {
+        // A restored text is shown where it was put: at the box's end; with no file open,
+        // it may go on with the file it came from.
+        connect(m_kept, &document::KeptWork::restored, this, [this](const QString &sourceFile) {
+            QPlainTextEdit *box = m_ui->编辑框1;
             box->moveCursor(QTextCursor::End);
             box->ensureCursorVisible();
+            // Asked once the restore is done, outside the click that restored.
+            QTimer::singleShot(0, this, [this, sourceFile] {
+                if (!sourceFile.isEmpty() && !m_files->file() && QFileInfo::exists(sourceFile)
+                    && m_files->prompts().continueWithFile(this, sourceFile))
+                    m_files->adopt(sourceFile);
+            });
         });
+        if (const std::optional<document::OpenFile> &file = m_files->file())
+            m_kept->setSourceFile(file->path);
         new KeptWorkOffer(m_kept, m_ui->按钮14, m_ui->标签19, this);
         new KeepFailureLine(m_kept, m_ui->标签20, this);
     }
@@ -148,8 +159,12 @@ bool MainWindow::mayLoseUnkeptWork()
 void MainWindow::addFileActions(QPlainTextEdit *output)
 {
     m_files = new FileSession(this, output, m_ui->fileNotice);
-    connect(m_files, &FileSession::saved, this, [this] { keptWork()->markCopied(); });
-    connect(m_files, &FileSession::fileChanged, this, &MainWindow::showFileWarnings);
+    connect(m_files, &FileSession::holdsFile, this, [this] { keptWork()->markCopied(); });
+    connect(m_files, &FileSession::fileChanged, this, [this] {
+        const std::optional<document::OpenFile> &file = m_files->file();
+        keptWork()->setSourceFile(file ? file->path : QString());
+        showFileWarnings();
+    });
 
     const auto open = [this] { m_files->openWithDialog(); };
     const auto save = [this] { m_files->save(); };

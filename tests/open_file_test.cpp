@@ -17,6 +17,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <memory>
 
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void droppedFileIsOpened();
     void changeOnDiskIsReadAgainWhenNothingIsUnsaved();
     void changeOnDiskNeverOverwrittenUnasked();
+    void restoredWorkGoesOnWithItsFile();
 
 private:
     QString write(const QString &name, const QByteArray &bytes) const
@@ -368,6 +370,39 @@ void OpenFileTest::changeOnDiskNeverOverwrittenUnasked()
     QVERIFY(!write(u"watched.yml"_s, "a: 3\n").isEmpty());
     QTRY_COMPARE(m_asked, QStringList{u"readAgain"_s});
     QCOMPARE(boxText(), u"a: 3\n"_s);
+}
+
+// The text of a file, changed and left unsaved when the window closed, is offered at the
+// next start; restored, it goes on with its file when the user says so.
+void OpenFileTest::restoredWorkGoesOnWithItsFile()
+{
+    const QString path = write(u"文件 夹.yml"_s, "a: 1\n");
+    QVERIFY(m_window->openFile(path));
+    test::click(*m_window, u"按钮2");
+    m_window->close();
+    delete m_window;
+    m_window = new item_editor::MainWindow;
+    m_window->show();
+    QVERIFY(test::waitUntilActive(m_window));
+    usePrompts();
+    FilePrompts prompts = session().prompts();
+    QString askedAbout;
+    prompts.continueWithFile = [&askedAbout](QWidget *, const QString &file) {
+        askedAbout = file;
+        return true;
+    };
+    session().setPrompts(prompts);
+    auto *offer = test::control<QToolButton>(*m_window, u"按钮14");
+    QTRY_VERIFY(offer->isVisible());
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QCOMPARE(boxText(), u"a: 1\n  Lore:\n"_s);
+    QTRY_COMPARE(askedAbout, path);
+    QCOMPARE(session().file()->path, path);
+    QTRY_VERIFY(m_window->isWindowModified());
+    QVERIFY(m_window->windowTitle().startsWith(u"文件 夹.yml[*]"_s));
+    QVERIFY(session().save());
+    QCOMPARE(read(path), QByteArray("a: 1\n  Lore:\n"));
+    QVERIFY(!m_window->isWindowModified());
 }
 
 QTEST_MAIN(OpenFileTest)
