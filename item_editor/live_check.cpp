@@ -4,6 +4,7 @@
 #include "item_editor/item_tooltip.h"
 #include "item_editor/verdict.h"
 #include "item_editor/verdict_line.h"
+#include "item_reader/findings.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -85,6 +86,10 @@ void LiveCheck::goToVerdict()
     if (!checked)
         return;
     const item_reader::Reading &reading = checked->reading;
+    if (item_reader::Findings(reading).size() > 1) {
+        Q_EMIT findingsListRequested();
+        return;
+    }
     item_reader::Mark target;
     if (reading.problem)
         target = reading.problem->mark;
