@@ -10,6 +10,7 @@
 #include "item_editor/output_check.h"
 #include "item_editor/problems_list.h"
 #include "item_reader/findings.h"
+#include "shell/language.h"
 #include "shell/output_box.h"
 
 #include <QAbstractItemView>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void findingTexts();
     void summaries_data();
     void summaries();
+    void englishTexts();
 
     void entriesListEveryFindingInPlaceOrder();
     void choosingAnEntryMovesTheCaret_data();
@@ -143,6 +145,7 @@ private:
 
 void WholeFileCheckTest::cleanup()
 {
+    QVERIFY(shell::UseLanguage(shell::Language::Chinese));
     m_list = nullptr;
     m_check.reset();
     m_owner.reset();
@@ -211,6 +214,22 @@ void WholeFileCheckTest::summaries()
     QFETCH(QList<Finding>, findings);
     QFETCH(QString, summary);
     QCOMPARE(item_editor::FindingsSummary(findings), summary);
+}
+
+// What the list says and what a screen reader hears of it, in English.
+void WholeFileCheckTest::englishTexts()
+{
+    QVERIFY(shell::UseLanguage(shell::Language::English));
+    QCOMPARE(item_editor::FindingText({Finding::Severity::Error, {3, 5}, u"x"_s}), u"Line 3, column 5, error: x"_s);
+    QCOMPARE(item_editor::FindingText({Finding::Severity::Warning, {12, 1}, u"y"_s}), u"Line 12, column 1, warning: y"_s);
+    const Finding problem{Finding::Severity::Error, {1, 1}, u"x"_s};
+    const Finding warning{Finding::Severity::Warning, {2, 1}, u"y"_s};
+    QCOMPARE(item_editor::FindingsSummary({problem, warning, warning}), u"1 error, 2 warning(s)"_s);
+    QCOMPARE(item_editor::FindingsSummary({warning}), u"1 warning"_s);
+    QCOMPARE(item_editor::FindingsSummary({}), u"No errors or warnings"_s);
+    openStandIn(kMarkedText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(entries())->text(QAccessible::Name), u"List of errors and warnings"_s);
+    QCOMPARE(heardEntries(entries()).value(1), u"Line 2, column 5, error: 叹号"_s);
 }
 
 // The problem and the warnings, by place; each entry heard as it is shown; the list named.
