@@ -32,7 +32,11 @@ ProblemsList::ProblemsList(const OutputCheck &check, QPlainTextEdit *box, QWidge
     m_list->setObjectName(QStringLiteral("problemsList"));
     m_list->setAccessibleName(QCoreApplication::translate("ProblemsList", "问题和提醒列表"));
     m_list->setModel(&m_model);
-    m_list->setUniformItemSizes(true); // thousands of entries lay out at once
+    // A long message wraps; thousands of entries lay out a batch at a time.
+    m_list->setWordWrap(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summary->setBuddy(m_list);
     auto *layout = new QVBoxLayout(this);
