@@ -24,5 +24,8 @@ int main(int argc, char *argv[])
     window->setAttribute(Qt::WA_DeleteOnClose);
     WireWindows(window);
     window->show();
+    // A file named on the command line is opened at once.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        window->openFile(arguments.at(1));
     return QApplication::exec();
 }

@@ -24,6 +24,8 @@ public:
               QHash<QString, QString> enchantmentNames, QObject *parent);
 
     const OutputCheck &check() const { return m_check; }
+    // See OutputCheck::setExtraWarnings.
+    void setExtraWarnings(QList<item_reader::Warning> warnings) { m_check.setExtraWarnings(std::move(warnings)); }
 
 Q_SIGNALS:
     // The verdict line was clicked while the reading has more than one place to go to.
