@@ -308,6 +308,12 @@ void WholeFileCheckTest::entriesFollowNewReadings()
     QTest::keyClick(entries(), Qt::Key_Return);
     QCOMPARE(caretOf(m_box), qMakePair(3, 2));
 
+    // A warning of how the file was read joins the text's own.
+    m_check->setExtraWarnings({{1, u"编码"_s}});
+    QTRY_COMPARE(shownEntries(entries()), QStringList({u"第 1 行第 1 列，提醒：编码"_s, u"第 2 行第 1 列，提醒：问号"_s,
+                                                       u"第 3 行第 2 列，提醒：问号"_s}));
+
+    m_check->setExtraWarnings({});
     shell::SetOutput(m_box, u"fine"_s);
     QTRY_COMPARE(entries()->model()->rowCount(), 0);
     QCOMPARE(m_list->findChild<QLabel *>(u"problemsSummary"_s)->text(), u"没有问题或提醒"_s);
