@@ -10,8 +10,6 @@
 #include "bench/results.h"
 #include "item_editor/live_check.h"
 #include "item_editor/main_window.h"
-#include "document/text_edits.h"
-#include "shell/controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,11 +51,7 @@ double timeOpen(item_editor::MainWindow &window, const QString &path)
         std::fprintf(stderr, "could not open %s\n", qPrintable(path));
         return -1;
     }
-    const double openMs = clock.nsecsElapsed() / 1e6;
     window.outputBox()->viewport()->repaint();
-    const double paintMs = clock.nsecsElapsed() / 1e6;
-    if (qEnvironmentVariableIsSet("OPEN_BENCH_STEPS"))
-        std::fprintf(stderr, "open %.0f ms, painted %.0f ms\n", openMs, paintMs);
     if (!QTest::qWaitFor([&answered] { return answered; }, 60000))
         std::fprintf(stderr, "no verdict within a minute\n");
     const double ms = clock.nsecsElapsed() / 1e6;
@@ -90,20 +84,6 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (qEnvironmentVariableIsSet("OPEN_BENCH_STEPS")) {
-        QString lf = text;
-        lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        for (int kind = 0; kind < 2; ++kind) {
-            std::unique_ptr<QPlainTextEdit> box(kind ? new shell::MultiLineEditBox : new QPlainTextEdit);
-            box->resize(360, 300);
-            box->show();
-            QTest::qWaitForWindowExposed(box.get());
-            QElapsedTimer t;
-            t.start();
-            document::ReplaceText(box->document(), lf);
-            std::fprintf(stderr, "%s: %lld ms\n", kind ? "MultiLineEditBox" : "QPlainTextEdit", t.elapsed());
-        }
-    }
     item_editor::MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

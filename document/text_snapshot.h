@@ -33,6 +33,15 @@ public:
     void abort();
     bool isCopying() const { return m_copying; }
 
+    // The text with every line break as CR LF, and where each line starts (line n, from 1,
+    // at text[lineStarts[n - 1]]).
+    struct Lines {
+        QString text;
+        QList<qsizetype> lineStarts;
+    };
+    // Any thread.
+    static Lines fromRawText(QString raw);
+
 Q_SIGNALS:
     // The whole text, line breaks as CR LF; line n (from 1) starts at text[lineStarts[n - 1]].
     // The text is the document's as it stood at start(): any change meanwhile aborts the copy.
@@ -41,14 +50,6 @@ Q_SIGNALS:
     void aborted();
 
 private:
-    // The text with every line break as CR LF, and where each line starts (line n, from 1,
-    // at text[lineStarts[n - 1]]); plain function, run on a worker.
-    struct Lines {
-        QString text;
-        QList<qsizetype> lineStarts;
-    };
-    static Lines fromRawText(QString raw);
-
     void copySlice();
     void converted();
     void documentChanged();

@@ -6,9 +6,9 @@
 #include "shell/save_output.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -31,11 +31,12 @@ QString Shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QByteArray TextDigest(const QString &text)
+// Two independent 64-bit hashes of the text: fast enough to take of 10 MB after each
+// open and save, and no two texts an editor meets share both.
+QByteArray TextDigest(QStringView text)
 {
-    return QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar))),
-        QCryptographicHash::Sha256);
+    const size_t hashes[] = {qHash(text, 0x5eed), qHash(text, 0xf11e)};
+    return QByteArray(reinterpret_cast<const char *>(hashes), sizeof hashes);
 }
 
 // The box's text as its document stores it (line breaks as paragraph separators).
@@ -103,12 +104,14 @@ bool FileSession::replaceWith(const QString &path, bool fromDisk)
         }
         return false;
     }
-    QTextDocument *document = m_box->document();
-    m_box->setTextCursor(shell::ObtainOrFail([&] { return document::ReplaceText(document, opened.text); }));
-    m_box->ensureCursorVisible();
     if (fromDisk && m_file)
         opened.file.utf8Agreed = m_file->utf8Agreed && opened.file.readAsGb18030();
+    // The file first, then its text: what is said of the file is in the text's first verdict.
     setFile(std::move(opened.file));
+    QTextDocument *document = m_box->document();
+    Q_EMIT replacing(opened.text);
+    m_box->setTextCursor(shell::ObtainOrFail([&] { return document::ReplaceText(document, opened.text); }));
+    m_box->ensureCursorVisible();
     markClean();
     rememberRecent(m_file->path);
     Q_EMIT holdsFile();

@@ -59,6 +59,8 @@ public:
     bool isModified();
 
 Q_SIGNALS:
+    // The box's text is about to be replaced by text (line breaks LF).
+    void replacing(const QString &text);
     // Another file is open, or the open one's format changed (it was saved as UTF-8).
     void fileChanged();
     // The box's text, as it stands, is what the open file holds (opened, read again, saved).

@@ -24,6 +24,8 @@ public:
               QHash<QString, QString> enchantmentNames, QObject *parent);
 
     const OutputCheck &check() const { return m_check; }
+    // See OutputCheck::readAhead.
+    void readAhead(const QString &text) { m_check.readAhead(text); }
     // See OutputCheck::setExtraWarnings.
     void setExtraWarnings(QList<item_reader::Warning> warnings) { m_check.setExtraWarnings(std::move(warnings)); }
 

@@ -161,6 +161,8 @@ bool MainWindow::mayLoseUnkeptWork()
 void MainWindow::addFileActions(QPlainTextEdit *output)
 {
     m_files = new FileSession(this, output, m_ui->fileNotice);
+    // A file's text is read for the verdict while the box takes it in.
+    connect(m_files, &FileSession::replacing, m_liveCheck, &LiveCheck::readAhead);
     connect(m_files, &FileSession::holdsFile, this, [this] { keptWork()->markCopied(); });
     connect(m_files, &FileSession::fileChanged, this, [this] {
         const std::optional<document::OpenFile> &file = m_files->file();

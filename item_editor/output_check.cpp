@@ -84,9 +84,20 @@ OutputCheck::~OutputCheck()
 void OutputCheck::changed()
 {
     ++m_generation;
+    if (std::exchange(m_readAhead, false) && m_reading && m_readingGeneration == m_generation)
+        return; // the change whose text is being read already
     if (m_reading)
         m_stop.request_stop();
     m_settle.start();
+}
+
+void OutputCheck::readAhead(const QString &text)
+{
+    if (m_reading)
+        return; // one read at a time: the change is read as any other
+    m_readAhead = true;
+    m_settle.stop(); // the read ahead covers every change before it too
+    startRead(m_generation + 1, [text] { return document::TextSnapshot::fromRawText(text); });
 }
 
 void OutputCheck::setExtraWarnings(QList<item_reader::Warning> warnings)
@@ -106,14 +117,20 @@ void OutputCheck::settled()
 
 void OutputCheck::read(const QString &text, const QList<qsizetype> &lineStarts)
 {
+    startRead(m_generation, [text, lineStarts] { return document::TextSnapshot::Lines{text, lineStarts}; });
+}
+
+void OutputCheck::startRead(quint64 generation, std::function<document::TextSnapshot::Lines()> lines)
+{
     m_reading = true;
-    m_readingGeneration = m_generation;
+    m_readingGeneration = generation;
     m_stop = std::stop_source();
-    auto copy = std::make_shared<CheckedText>();
-    copy->text = text;
-    copy->lineStarts = lineStarts;
-    m_watcher.setFuture(QtConcurrent::run(&m_thread, [copy, reader = m_reader, extra = m_extraWarnings,
-                                                      stop = m_stop.get_token()] {
+    m_watcher.setFuture(QtConcurrent::run(&m_thread, [lines = std::move(lines), reader = m_reader,
+                                                      extra = m_extraWarnings, stop = m_stop.get_token()] {
+        auto copy = std::make_shared<CheckedText>();
+        document::TextSnapshot::Lines read = lines();
+        copy->text = std::move(read.text);
+        copy->lineStarts = std::move(read.lineStarts);
         copy->reading = reader(copy->text, stop);
         QList<item_reader::Warning> &warnings = copy->reading.warnings;
         for (const item_reader::Warning &warning : extra) {

@@ -53,6 +53,11 @@ public:
     // every reading from now on; the text is read again.
     void setExtraWarnings(QList<item_reader::Warning> warnings);
 
+    // The box's next change makes its text this (line breaks LF or as the box stores
+    // them): it is read from now on, beside the change, instead of copied out of the box
+    // after it. Nothing is read ahead while a read is under way.
+    void readAhead(const QString &text);
+
 Q_SIGNALS:
     // A reading of the box's text as it stands now.
     void checked(const std::shared_ptr<const CheckedText> &result);
@@ -61,6 +66,8 @@ private:
     void changed();
     void settled();
     void read(const QString &text, const QList<qsizetype> &lineStarts);
+    // Reads, on the check's thread, the lines lines() gives, as the text of generation.
+    void startRead(quint64 generation, std::function<document::TextSnapshot::Lines()> lines);
     void readingDone();
     void freeOnReadThread(std::shared_ptr<const CheckedText> reading);
 
@@ -73,6 +80,7 @@ private:
     document::TextSnapshot m_snapshot;
     quint64 m_generation = 0; // counts the box's changes, so a stale reading is dropped
     quint64 m_readingGeneration = 0;
+    bool m_readAhead = false; // the read under way is of the next change's text
     bool m_reading = false;
     std::stop_source m_stop; // the read in flight's
     QFutureWatcher<std::shared_ptr<CheckedText>> m_watcher;

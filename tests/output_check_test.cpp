@@ -78,6 +78,7 @@ private Q_SLOTS:
     void endingStopsTheReadInFlight();
     void endingStopsTheRealReaderOnMergedAliases();
     void readsDoNotWaitForQtsSharedPool();
+    void readAheadIsTheVerdictOfTheNextChangeOnly();
 };
 
 // A change during a read stops it; its result is never shown; the next read, of the text
@@ -163,6 +164,36 @@ void OutputCheckTest::readsDoNotWaitForQtsSharedPool()
     for (QFuture<void> &holder : holders)
         holder.waitForFinished();
     QVERIFY(read);
+}
+
+// Text read ahead of the change that puts it in the box answers for that change, with
+// line starts as a copy out of the box would give; a further change makes it stale.
+void OutputCheckTest::readAheadIsTheVerdictOfTheNextChangeOnly()
+{
+    QPlainTextEdit box;
+    std::atomic<int> reads = 0;
+    OutputCheck check(&box, nullptr, [&reads](const QString &text, std::stop_token stop) {
+        ++reads;
+        return item_reader::ReadItems(text, std::move(stop));
+    });
+    QSignalSpy checked(&check, &OutputCheck::checked);
+    const QString text = u"a: 1\n\u00e9: '😀'\nb: 2"_s;
+    check.readAhead(text);
+    QTextCursor(box.document()).insertText(text);
+    QTRY_COMPARE(checked.size(), 1);
+    QTest::qWait(300); // no second read of the same text follows
+    QCOMPARE(reads.load(), 1);
+    const std::shared_ptr<const CheckedText> read = check.latest();
+    QCOMPARE(read->text, u"a: 1\r\n\u00e9: '😀'\r\nb: 2"_s);
+    QCOMPARE(read->lineStarts, (QList<qsizetype>{0, 6, 15}));
+    QCOMPARE(read->reading.itemCount, 3);
+
+    // Read ahead, then the text is changed twice: only a read of the box's own text answers.
+    check.readAhead(u"c: 3"_s);
+    QTextCursor(box.document()).insertText(u"c: 3\n"_s);
+    box.appendPlainText(u"d: 4"_s);
+    QTRY_COMPARE(checked.size(), 2);
+    QCOMPARE(check.latest()->reading.itemCount, 5);
 }
 
 QTEST_MAIN(OutputCheckTest)
