@@ -13,11 +13,6 @@ namespace {
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("FileText", text);
-}
-
 // Where the first byte that does not begin a whole, shortest-form UTF-8 sequence of a
 // Unicode scalar value stands; bytes.size() when every byte does.
 qsizetype FirstNonUtf8(QByteArrayView bytes)
@@ -112,7 +107,7 @@ FileText DecodeFileText(const QByteArray &bytes)
 {
     FileText file;
     if (bytes.contains('\0')) {
-        file.refusal = Tr("其中有 NUL 字节，不是文本文件。");
+        file.refusal = QCoreApplication::translate("FileText", "其中有 NUL 字节，不是文本文件。");
         return file;
     }
     QByteArrayView body(bytes);
@@ -129,17 +124,17 @@ FileText DecodeFileText(const QByteArray &bytes)
         return file;
     }
     if (file.format.byteOrderMark) {
-        file.refusal = Tr("开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。");
+        file.refusal = QCoreApplication::translate("FileText", "开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。");
         return file;
     }
     QStringDecoder gb18030("GB18030", QStringConverter::Flag::Stateless);
     if (!gb18030.isValid()) {
-        file.refusal = Tr("不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。");
+        file.refusal = QCoreApplication::translate("FileText", "不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。");
         return file;
     }
     QString text = gb18030.decode(body);
     if (gb18030.hasError()) {
-        file.refusal = Tr("既不是 UTF-8 也不是 GB18030 编码的文字。");
+        file.refusal = QCoreApplication::translate("FileText", "既不是 UTF-8 也不是 GB18030 编码的文字。");
         return file;
     }
     file.format.encoding = Encoding::Gb18030;
@@ -160,9 +155,9 @@ FileText ReadFileText(const QString &path)
     }
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        const QString why = !info.exists() ? Tr("文件不存在。")
-                            : in.error() == QFileDevice::PermissionsError ? Tr("没有读取它的权限。")
-                                                                        : Tr("读取失败。");
+        const QString why = !info.exists() ? QCoreApplication::translate("FileText", "文件不存在。")
+                            : in.error() == QFileDevice::PermissionsError ? QCoreApplication::translate("FileText", "没有读取它的权限。")
+                                                                        : QCoreApplication::translate("FileText", "读取失败。");
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2（%3）").arg(name, why, in.errorString());
         return file;
     }

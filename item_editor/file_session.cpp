@@ -21,11 +21,6 @@ namespace {
 constexpr int kDiskSettleMs = 300;
 constexpr int kNoticeMs = 10000;
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("FileSession", text);
-}
-
 QString Shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -96,11 +91,11 @@ bool FileSession::replaceWith(const QString &path, bool fromDisk)
     document::OpenedText opened = document::OpenTextFile(path);
     if (!opened.refusal.isEmpty()) {
         if (fromDisk) {
-            notify(Tr("文件在磁盘上被改过，但无法重新读入"), opened.refusal);
+            notify(QCoreApplication::translate("FileSession", "文件在磁盘上被改过，但无法重新读入"), opened.refusal);
         } else {
             if (!QFileInfo::exists(path))
                 forgetRecent(path);
-            m_prompts.tellFailure(m_window, Tr("无法打开"), opened.refusal);
+            m_prompts.tellFailure(m_window, QCoreApplication::translate("FileSession", "无法打开"), opened.refusal);
         }
         return false;
     }
@@ -116,8 +111,8 @@ bool FileSession::replaceWith(const QString &path, bool fromDisk)
     rememberRecent(m_file->path);
     Q_EMIT holdsFile();
     if (fromDisk)
-        notify(Tr("文件在磁盘上被改过，已重新读入（Ctrl+Z 撤销）"),
-               Tr("「%1」在磁盘上被别的程序改过，已重新读入。按 Ctrl+Z 可回到之前的内容。").arg(Shown(path)));
+        notify(QCoreApplication::translate("FileSession", "文件在磁盘上被改过，已重新读入（Ctrl+Z 撤销）"),
+               QCoreApplication::translate("FileSession", "「%1」在磁盘上被别的程序改过，已重新读入。按 Ctrl+Z 可回到之前的内容。").arg(Shown(path)));
     return true;
 }
 
@@ -125,7 +120,7 @@ bool FileSession::adopt(const QString &path)
 {
     document::OpenedText opened = document::OpenTextFile(path);
     if (!opened.refusal.isEmpty()) {
-        m_prompts.tellFailure(m_window, Tr("无法打开"), opened.refusal);
+        m_prompts.tellFailure(m_window, QCoreApplication::translate("FileSession", "无法打开"), opened.refusal);
         return false;
     }
     setFile(std::move(opened.file));
@@ -177,7 +172,7 @@ bool FileSession::writeTo(document::OpenFile target)
     const QByteArray bytes =
         shell::ObtainOrFail([&] { return document::EncodeFileText(document->toRawText(), target.format); });
     if (const std::optional<QString> reason = document::SaveFile(target.path, bytes)) {
-        m_prompts.tellFailure(m_window, Tr("保存失败"), *reason);
+        m_prompts.tellFailure(m_window, QCoreApplication::translate("FileSession", "保存失败"), *reason);
         return false;
     }
     document::MarkSaved(target, bytes);
@@ -251,8 +246,8 @@ void FileSession::lookAtDisk()
     const std::optional<QByteArray> onDisk = document::DigestOnDisk(path);
     if (!onDisk) {
         if (!m_missingTold)
-            notify(Tr("文件已不在磁盘上；保存时会重新写出"),
-                   Tr("「%1」已不在磁盘上（被删除或改名）。保存时会重新写出它。").arg(Shown(path)));
+            notify(QCoreApplication::translate("FileSession", "文件已不在磁盘上；保存时会重新写出"),
+                   QCoreApplication::translate("FileSession", "「%1」已不在磁盘上（被删除或改名）。保存时会重新写出它。").arg(Shown(path)));
         m_missingTold = true;
         return;
     }

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>FilePrompts</name>
+    <message>
+        <source>改存为 UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」是按 GB18030（ANSI）读入的。服务器只按 UTF-8 读取文件，所以保存时会把它写成 UTF-8，这样服务器才能正确显示其中的中文。以后保存这个文件不再询问。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存为 UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件已在磁盘上被修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」在读入之后被别的程序改过了。保存会用输出框的内容覆盖那些修改。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仍然覆盖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」在磁盘上被别的程序改过了，而输出框里有尚未保存的修改。重新读入会换成磁盘上的内容（可以用 Ctrl+Z 撤销）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新读入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留输出框的内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>继续编辑文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复的内容来自「%1」。要继续编辑这个文件吗？之后按 Ctrl+S 会把输出框的内容保存回这个文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>继续编辑这个文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不用</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSession</name>
+    <message>
+        <source>文件在磁盘上被改过，但无法重新读入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件在磁盘上被改过，已重新读入（Ctrl+Z 撤销）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」在磁盘上被别的程序改过，已重新读入。按 Ctrl+Z 可回到之前的内容。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished">Saving failed</translation>
+    </message>
+    <message>
+        <source>文件已不在磁盘上；保存时会重新写出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」已不在磁盘上（被删除或改名）。保存时会重新写出它。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileText</name>
+    <message>
+        <source>无法打开「%1」：这是一个文件夹。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：%2（%3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：文件有 %2 MB，超过了 %3 MB 的上限。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：读取失败。（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：文件超过了 %2 MB 的上限。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这个文件是 GB18030（ANSI）编码的，而服务器只按 UTF-8 读取：它会把这个文件里的每个中文字都显示成「�」。保存时会改存为 UTF-8。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其中有 NUL 字节，不是文本文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既不是 UTF-8 也不是 GB18030 编码的文字。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不存在。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有读取它的权限。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FindingTexts</name>
     <message>
         <source>第 %1 行第 %2 列，问题：%3</source>
@@ -651,6 +804,18 @@ Write levels as plain numbers</translation>
         <source>保存为…</source>
         <translation>Save As…</translation>
     </message>
+    <message>
+        <source>打开…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近打开的文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NoteWindow</name>
@@ -779,6 +944,10 @@ So here is the syntax as posted on Varnhold.</translation>
     <message>
         <source>保存失败</source>
         <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
