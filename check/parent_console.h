@@ -1,0 +1,11 @@
+#pragma once
+// Windows starts a GUI program with no console: what the command line prints would be lost.
+
+namespace check {
+
+// On Windows, attaches to the console of the program that started this one (a cmd or
+// PowerShell window) and sends standard output and error there, unless they were
+// redirected to a file or a pipe. Elsewhere does nothing.
+void UseParentConsole();
+
+} // namespace check
