@@ -119,7 +119,7 @@ FileText DecodeFileText(const QByteArray &bytes)
 {
     FileText file;
     if (bytes.contains('\0')) {
-        file.refusal = Tr("其中有 NUL 字节，不是文本文件。");
+        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "其中有 NUL 字节，不是文本文件。"));
         return file;
     }
     QByteArrayView body(bytes);
@@ -136,17 +136,17 @@ FileText DecodeFileText(const QByteArray &bytes)
         return file;
     }
     if (file.format.byteOrderMark) {
-        file.refusal = Tr("开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。");
+        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。"));
         return file;
     }
     QStringDecoder gb18030("GB18030", QStringConverter::Flag::Stateless);
     if (!gb18030.isValid()) {
-        file.refusal = Tr("不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。");
+        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。"));
         return file;
     }
     QString text = gb18030.decode(body);
     if (gb18030.hasError()) {
-        file.refusal = Tr("既不是 UTF-8 也不是 GB18030 编码的文字。");
+        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "既不是 UTF-8 也不是 GB18030 编码的文字。"));
         return file;
     }
     file.format.encoding = Encoding::Gb18030;
@@ -167,9 +167,9 @@ FileText ReadFileText(const QString &path)
     }
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        const QString why = !info.exists() ? Tr("文件不存在。")
-                            : in.error() == QFileDevice::PermissionsError ? Tr("没有读取它的权限。")
-                                                                        : Tr("读取失败。");
+        const QString why = !info.exists() ? Tr(QT_TRANSLATE_NOOP("FileText", "文件不存在。"))
+                            : in.error() == QFileDevice::PermissionsError ? Tr(QT_TRANSLATE_NOOP("FileText", "没有读取它的权限。"))
+                                                                        : Tr(QT_TRANSLATE_NOOP("FileText", "读取失败。"));
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2（%3）").arg(name, why, in.errorString());
         return file;
     }
