@@ -48,8 +48,7 @@ int RunWithoutWindow(const check::CommandLine &line)
     case check::CommandLine::Action::OpenWindow:
         break;
     }
-    errText << QCoreApplication::applicationName() << ": " << line.error << '\n'
-            << QCoreApplication::translate("CommandLine", "用 --help 查看用法。") << '\n';
+    errText << check::WrongArgumentsText(line.error);
     return check::kCannotCheck;
 }
 

@@ -7,25 +7,26 @@ namespace check {
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of the command line, translated under one context.
+class CommandLineText
 {
-    return QCoreApplication::translate("CommandLine", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // The program's options, described in the language of the windows.
 struct Options {
-    QCommandLineOption check{QStringLiteral("check"), Tr("检查每个文件能否被服务器读入，逐条列出错误和提醒，不打开窗口。")};
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}, Tr("显示这段帮助。")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, Tr("显示版本号。")};
+    QCommandLineOption check{QStringLiteral("check"), CommandLineText::tr("检查每个文件能否被服务器读入，逐条列出错误和提醒，不打开窗口。")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}, CommandLineText::tr("显示这段帮助。")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, CommandLineText::tr("显示版本号。")};
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.setApplicationDescription(Tr("Ostravane 物品编辑器：生成服务器插件的物品配置，并检查已有的配置文件。"));
+        parser.setApplicationDescription(CommandLineText::tr("Ostravane 物品编辑器：生成服务器插件的物品配置，并检查已有的配置文件。"));
         parser.addOption(check);
         parser.addOption(help);
         parser.addOption(version);
         parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     Tr("不加 --check：在窗口中打开的文件。加 --check：要检查的文件，- 表示标准输入。"),
+                                     CommandLineText::tr("不加 --check：在窗口中打开的文件。加 --check：要检查的文件，- 表示标准输入。"),
                                      QStringLiteral("[FILE...]"));
     }
 };
@@ -53,7 +54,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Wrong;
         const QStringList unknown = parser.unknownOptionNames();
-        line.error = unknown.isEmpty() ? parser.errorText() : Tr("不认识的选项：%1").arg(unknown.join(QStringLiteral(", ")));
+        line.error = unknown.isEmpty() ? parser.errorText() : CommandLineText::tr("不认识的选项：%1").arg(unknown.join(QStringLiteral(", ")));
         return line;
     }
     line.files = parser.positionalArguments();
@@ -64,10 +65,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     } else if (parser.isSet(options.check)) {
         line.action = line.files.isEmpty() ? CommandLine::Action::Wrong : CommandLine::Action::Check;
         if (line.files.isEmpty())
-            line.error = Tr("--check 后面要写至少一个文件（- 表示标准输入）。");
+            line.error = CommandLineText::tr("--check 后面要写至少一个文件（- 表示标准输入）。");
     } else if (line.files.size() > 1) {
         line.action = CommandLine::Action::Wrong;
-        line.error = Tr("窗口一次只能打开一个文件；要检查几个文件，请加 --check。");
+        line.error = CommandLineText::tr("窗口一次只能打开一个文件；要检查几个文件，请加 --check。");
     }
     return line;
 }
@@ -77,10 +78,16 @@ QString HelpText()
     QCommandLineParser parser;
     Options().addTo(parser);
     return parser.helpText()
-           + Tr("\n--check 的结果（退出码）：\n"
+           + CommandLineText::tr("\n--check 的结果（退出码）：\n"
                 "  0  每个文件都能读入（可以有提醒）\n"
                 "  1  有文件读不进\n"
                 "  2  有文件无法打开，或参数有误\n");
+}
+
+QString WrongArgumentsText(const QString &error)
+{
+    return QCoreApplication::applicationName() + QStringLiteral(": ") + error + u'\n'
+           + CommandLineText::tr("用 --help 查看用法。") + u'\n';
 }
 
 QString VersionText()

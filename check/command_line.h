@@ -27,6 +27,9 @@ CommandLine ParseCommandLine(const QStringList &arguments);
 // What --help prints: usage, options, arguments and exit codes.
 QString HelpText();
 
+// What is printed for wrong arguments: the program's name, the error, where to find help.
+QString WrongArgumentsText(const QString &error);
+
 // What --version prints: the program's name and version.
 QString VersionText();
 
