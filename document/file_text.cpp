@@ -94,23 +94,27 @@ void FindBreaks(QByteArrayView bytes, FileFormat &format)
     format.mixedBreaks = int(seenLf) + int(seenCrLf) + int(seenCr) > 1 || seenCr;
 }
 
-// Every line break as LF, in one pass.
+// Every line break as LF, in one pass over the text's own characters: the text only
+// shrinks, and a 10 MB file is spared a second copy.
 QString WithLfBreaks(QString text)
 {
-    if (!text.contains(u'\r'))
+    const qsizetype first = text.indexOf(u'\r');
+    if (first < 0)
         return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r') {
-            out.append(u'\n');
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
+    QChar *const data = text.data();
+    const qsizetype size = text.size();
+    qsizetype out = first;
+    for (qsizetype i = first; i < size; ++i) {
+        if (data[i] == u'\r') {
+            data[out++] = u'\n';
+            if (i + 1 < size && data[i + 1] == u'\n')
                 ++i;
         } else {
-            out.append(text[i]);
+            data[out++] = data[i];
         }
     }
-    return out;
+    text.truncate(out);
+    return text;
 }
 
 } // namespace
