@@ -1,11 +1,14 @@
 // `ostravane-editor --check` over a 10 MB file of items, the whole process from its start
 // to its exit with no display, against libyaml reading the same file into events and
-// nothing more. Turns taken, the median of each.
+// nothing more. Turns taken, the median of each. Beside them, where the process's time
+// goes: the file read as text and the text read as the server reads it, in this process.
 //
 //   ostravane-bench-check OUT.json [ROUNDS]
 
 #include "bench/item_text.h"
 #include "bench/results.h"
+#include "document/file_text.h"
+#include "item_reader/read_items.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -85,7 +88,7 @@ int main(int argc, char *argv[])
     }
     file.close();
 
-    std::vector<double> check, bare;
+    std::vector<double> check, bare, decode, reading;
     int exitCode = RunCheck(path); // once first, so that both read a file in the page cache
     bool parsed = ParseFileEvents(path);
     for (int round = 0; round < rounds; ++round) {
@@ -96,13 +99,23 @@ int main(int argc, char *argv[])
         timer.restart();
         parsed = ParseFileEvents(path) && parsed;
         bare.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        const document::FileText read = document::ReadFileText(path);
+        decode.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        const item_reader::Reading items = item_reader::ReadItems(read.text);
+        reading.push_back(timer.nsecsElapsed() / 1e6);
     }
     const double checkMs = Median(check), bareMs = Median(bare);
-    std::fprintf(stderr, "10MB: --check %.1f ms (exit code %d), libyaml's bare parse of the file %.1f ms\n", checkMs,
-                 exitCode, bareMs);
+    std::fprintf(stderr,
+                 "10MB: --check %.1f ms (exit code %d), libyaml's bare parse of the file %.1f ms; in this process "
+                 "the file read as text %.1f ms, the text read as the server reads it %.1f ms\n",
+                 checkMs, exitCode, bareMs, Median(decode), Median(reading));
     const QJsonObject results{{"check_cli_ms_10MB", checkMs},
                               {"bare_parse_file_ms_10MB", bareMs},
                               {"check_cli_vs_bare_parse_10MB", bareMs > 0 ? checkMs / bareMs : 0},
+                              {"file_text_ms_10MB", Median(decode)},
+                              {"reading_ms_10MB", Median(reading)},
                               {"check_cli_exit_code", exitCode},
                               {"bare_parse_completed", parsed},
                               {"file_bytes", double(QFile(path).size())}};
