@@ -2,6 +2,7 @@
 // no display) or the main window, the event loop, and the exit code.
 
 #include "check/command_line.h"
+#include "check/huge_pages.h"
 #include "check/parent_console.h"
 #include "check/run_check.h"
 #include "item_editor/main_window.h"
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (!check::NeedsWindow(arguments)) {
+        check::RestartWithHugePagesForLargeFiles(arguments, argv);
         // No QApplication: a server over SSH has no display to give it.
         QCoreApplication app(argc, argv);
         SetUpApplication();

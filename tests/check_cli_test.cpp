@@ -45,6 +45,7 @@ private:
 
 namespace {
 
+constexpr int kLargeItems = 25000;
 const QByteArray kLoads = "Sword:\n  Id: DIAMOND_SWORD\n  Display: '&b神剑'\n";
 const QByteArray kWarned = "A:\n  Id: STONE\n  Options:\n    Unbreakable: maybe\nA:\n  Id: DIRT\n";
 const QByteArray kBroken = "A:\n  Id: STONE\n  Display: 'Bob's sword'\n";
@@ -72,6 +73,13 @@ void CheckCliTest::initTestCase()
         QCOMPARE(file.write(bytes), bytes.size());
     }
     QVERIFY(QDir(m_dir.path()).mkdir(u"folder"_s));
+    // Over 4 MB: the program starts again with malloc in huge pages before reading it.
+    QFile large(m_dir.filePath(u"large.yml"_s));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    for (int i = 0; i < kLargeItems; ++i)
+        large.write(u"item%1:\r\n  Id: DIAMOND_SWORD\r\n  Display: '&b神剑 %1'\r\n  Lore:\r\n  - '&7一把锋利的剑，"
+                    "砍树也很快，还能挖矿，适合新手用'\r\n  Enchantments:\r\n  - Sharpness:5\r\n"_s.arg(i).toUtf8());
+    QVERIFY(large.size() > 4 * 1024 * 1024);
 }
 
 Run CheckCliTest::run(const QStringList &arguments, const QByteArray &input, const QString &language)
@@ -141,6 +149,8 @@ void CheckCliTest::printsFindingsAndExitCode_data()
         << u"broken.yml:3:17: "_s + kApostrophe
                + u"\nbroken.yml: 服务器读不进这个文件：第 3 行第 17 列有错误\n<stdin>: 可以粘贴：1 个物品\n"_s
         << QStringList{u"无法打开「missing.yml」：文件不存在。（No such file or directory）"_s} << 2;
+    QTest::newRow("a large file") << QStringList{u"--check"_s, u"large.yml"_s} << QByteArray()
+                                  << u"large.yml: 可以粘贴：%1 个物品\n"_s.arg(kLargeItems) << QStringList() << 0;
     QTest::newRow("--check after the file") << QStringList{u"loads.yml"_s, u"--check"_s} << QByteArray()
                                             << u"loads.yml: 可以粘贴：1 个物品\n"_s << QStringList() << 0;
 }
