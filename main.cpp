@@ -77,8 +77,6 @@ int main(int argc, char *argv[])
     const check::CommandLine line = check::ParseCommandLine(QCoreApplication::arguments());
     if (line.action != check::CommandLine::Action::OpenWindow)
         return RunWithoutWindow(line);
-    // The file to open in the window, when one was named (`ostravane-editor FILE`, the menu
-    // entry's "Open with").
     const QString fileToOpen = line.files.value(0);
 
     auto *window = shell::CreateMainWindowOrFail([] { return new item_editor::MainWindow; });
@@ -86,8 +84,9 @@ int main(int argc, char *argv[])
     window->setAttribute(Qt::WA_DeleteOnClose);
     WireWindows(window);
     window->show();
-    // TO WIRE: open fileToOpen in the window once the main window can open files
-    // (MainWindow::openFile(path)), after show() so that a refusal has a window to speak in.
-    Q_UNUSED(fileToOpen);
+    // A file named on the command line (`ostravane-editor FILE`, the menu entry's "Open
+    // with") is opened at once.
+    if (!fileToOpen.isEmpty())
+        window->openFile(fileToOpen);
     return QApplication::exec();
 }

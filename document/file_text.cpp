@@ -1,8 +1,9 @@
 #include "document/file_text.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -194,9 +195,15 @@ FileText ReadFileText(const QString &path)
         return file;
     }
     file = DecodeFileText(bytes);
+    file.digest = FileDigest(bytes);
     if (!file.refusal.isEmpty())
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2").arg(name, file.refusal);
     return file;
+}
+
+QByteArray FileDigest(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 QByteArray EncodeFileText(QStringView text, const FileFormat &format)

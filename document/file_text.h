@@ -36,7 +36,11 @@ struct FileText {
     QString text;    // every line break as LF; no byte order mark
     FileFormat format;
     QString refusal; // not empty: the bytes were not read, and why, in plain words
+    QByteArray digest; // ReadFileText: FileDigest of the bytes read
 };
+
+// What tells one content of a file from another: the SHA-256 of its bytes.
+QByteArray FileDigest(QByteArrayView bytes);
 
 // The bytes as text: refused when they hold a NUL byte (not a text file), or are neither
 // UTF-8 nor GB18030.

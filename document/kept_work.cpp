@@ -33,7 +33,7 @@ constexpr int kInOneGoAfterMs = 1100;
 constexpr QByteArrayView kMagic = "ostravane-kept";
 constexpr QByteArrayView kVersion = "1";
 constexpr QByteArrayView kNoHash = "-";
-constexpr qsizetype kLongestHeader = 200;
+constexpr qsizetype kLongestHeader = 200 + 3 * 4096; // with the longest source file, percent-encoded
 
 QByteArray sha256Hex(QByteArrayView bytes)
 {
@@ -80,6 +80,8 @@ struct KeptWork::Write {
     bool rawBreaks = false;    // text is toRawText()'s, separators still to become CR LF
     bool isCopied = false;     // text is the one last copied or saved
     QByteArray copiedHash;     // otherwise: the hash of that one, if known
+    QString sourceFile;
+    quint64 sourceRevision = 0;
     quint64 generation = 0;
     quint64 sequence = 0;
     quint64 copyRevision = 0;
@@ -93,6 +95,7 @@ struct KeptWork::Written {
     quint64 generation = 0;
     quint64 sequence = 0;
     quint64 copyRevision = 0;
+    quint64 sourceRevision = 0;
 };
 
 KeptWork::KeptWork(QTextDocument *box, QObject *parent)
@@ -147,7 +150,7 @@ KeptText KeptWork::read(const QString &path)
     if (headerEnd < 0 || headerEnd > kLongestHeader)
         return kept;
     const QList<QByteArray> fields = all.first(headerEnd).split(' ');
-    if (fields.size() != 5 || fields[0] != kMagic || fields[1] != kVersion)
+    if ((fields.size() != 5 && fields.size() != 6) || fields[0] != kMagic || fields[1] != kVersion)
         return kept;
     bool isNumber = false;
     const qint64 byteCount = fields[2].toLongLong(&isNumber);
@@ -168,6 +171,8 @@ KeptText KeptWork::read(const QString &path)
     kept.hash = fields[3];
     if (fields[4] != kNoHash)
         kept.copiedHash = fields[4];
+    if (fields.size() == 6)
+        kept.sourceFile = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[5]));
     return kept;
 }
 
@@ -252,9 +257,10 @@ void KeptWork::claimEarlierFiles()
         if (lock)
             m_claims.push_back({path, std::move(lock)});
         if (kept.readable)
-            m_offers.append({KeptOffer::Kind::Restorable, lineCount(kept.text), path, entry.lastModified(), kept.hash});
+            m_offers.append({KeptOffer::Kind::Restorable, lineCount(kept.text), path, entry.lastModified(), kept.hash,
+                             kept.sourceFile});
         else
-            m_offers.append({KeptOffer::Kind::Unreadable, 0, path, entry.lastModified(), {}});
+            m_offers.append({KeptOffer::Kind::Unreadable, 0, path, entry.lastModified(), {}, {}});
     }
 }
 
@@ -294,11 +300,12 @@ bool KeptWork::restore(const QString &path)
     KeptOffer &offer = m_offers[index];
     KeptText kept = read(offer.path);
     if (!kept.readable || kept.hash != offer.hash) {
-        offer = {KeptOffer::Kind::Unreadable, 0, offer.path, offer.keptAt, {}};
+        offer = {KeptOffer::Kind::Unreadable, 0, offer.path, offer.keptAt, {}, {}};
         Q_EMIT offerChanged();
         return false;
     }
     const QString restoredPath = offer.path;
+    const QString sourceFile = kept.sourceFile;
     m_offers.removeAt(index);
     // On lines of its own after whatever the box holds: nothing there is replaced. A break
     // in the document is a block's end, a line separator or one of Qt's frame marks.
@@ -318,7 +325,7 @@ bool KeptWork::restore(const QString &path)
         advance();
     }
     Q_EMIT offerChanged();
-    Q_EMIT restored();
+    Q_EMIT restored(sourceFile);
     return true;
 }
 
@@ -379,6 +386,23 @@ void KeptWork::markCopied()
     advance();
 }
 
+void KeptWork::setSourceFile(const QString &path)
+{
+    if (path == m_sourceFile)
+        return;
+    m_sourceFile = path;
+    ++m_sourceRevision;
+    m_sourceKept = false;
+    if (m_generation == 0)
+        return; // the box never changed: nothing is kept
+    // Only the header is to be written again, unless the text is due anyway.
+    m_pause.stop();
+    m_due = true;
+    if (!m_sinceUnkept.isValid())
+        m_sinceUnkept.start();
+    advance();
+}
+
 // Starts the next write when one is wanted and none is under way.
 void KeptWork::advance()
 {
@@ -391,7 +415,7 @@ void KeptWork::advance()
     }
     if (!m_due || m_snapshot->isCopying())
         return;
-    if (m_generation == m_keptGeneration && m_copyKept) {
+    if (m_generation == m_keptGeneration && m_copyKept && m_sourceKept) {
         m_due = false;
         m_sinceUnkept.invalidate();
         return;
@@ -417,6 +441,8 @@ void KeptWork::startWrite(QString text, bool rawBreaks, quint64 generation)
     write.rawBreaks = rawBreaks;
     write.isCopied = m_copyRevision > 0 && m_copiedGeneration == generation;
     write.copiedHash = m_copiedHash;
+    write.sourceFile = m_sourceFile;
+    write.sourceRevision = m_sourceRevision;
     write.generation = generation;
     write.sequence = ++m_writeSequence;
     write.copyRevision = m_copyRevision;
@@ -458,6 +484,8 @@ void KeptWork::applyWritten(const Written &written)
         m_copiedHash = written.hash;
     if (written.copyRevision == m_copyRevision)
         m_copyKept = true;
+    if (written.sourceRevision == m_sourceRevision)
+        m_sourceKept = true;
     settleRestored(written.generation);
     Q_EMIT kept();
 }
@@ -475,7 +503,7 @@ bool KeptWork::keepNow()
         // The box changed after the copy: only the copied text's hash is still wanted.
         m_copiedHash = sha256Hex(WithCrLfBreaks(*captured).toUtf8());
     }
-    if (m_generation == m_keptGeneration && m_copyKept)
+    if (m_generation == m_keptGeneration && m_copyKept && m_sourceKept)
         return true;
     if (!m_box)
         return false;
@@ -488,6 +516,8 @@ bool KeptWork::keepNow()
     write.text = DocumentText(m_box);
     write.isCopied = m_copyRevision > 0 && m_copiedGeneration == m_generation;
     write.copiedHash = m_copiedHash;
+    write.sourceFile = m_sourceFile;
+    write.sourceRevision = m_sourceRevision;
     write.generation = m_generation;
     write.sequence = ++m_writeSequence;
     write.copyRevision = m_copyRevision;
@@ -502,6 +532,7 @@ std::shared_ptr<KeptWork::Written> KeptWork::writeFile(Write write)
     written->generation = write.generation;
     written->sequence = write.sequence;
     written->copyRevision = write.copyRevision;
+    written->sourceRevision = write.sourceRevision;
     written->isCopied = write.isCopied;
     try {
         QByteArray bytes = (write.rawBreaks ? WithCrLfBreaks(std::move(write.text)) : write.text).toUtf8();
@@ -510,7 +541,10 @@ std::shared_ptr<KeptWork::Written> KeptWork::writeFile(Write write)
         const QByteArray copied = write.isCopied ? written->hash : write.copiedHash;
         const QByteArray header = kMagic.toByteArray() + ' ' + kVersion.toByteArray() + ' '
                                   + QByteArray::number(bytes.size()) + ' ' + written->hash + ' '
-                                  + (copied.isEmpty() ? kNoHash.toByteArray() : copied) + '\n';
+                                  + (copied.isEmpty() ? kNoHash.toByteArray() : copied)
+                                  + (write.sourceFile.isEmpty() ? QByteArray()
+                                                                : ' ' + write.sourceFile.toUtf8().toPercentEncoding())
+                                  + '\n';
         // Flushed before the commit: Qt 6.4's commit may put in place a file whose last
         // bytes never reached the disk (when it is full), and the file kept before is lost.
         QSaveFile file(write.path);

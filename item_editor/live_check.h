@@ -24,6 +24,8 @@ public:
               QHash<QString, QString> enchantmentNames, QObject *parent);
 
     const OutputCheck &check() const { return m_check; }
+    // See OutputCheck::setExtraWarnings.
+    void setExtraWarnings(QList<item_reader::Warning> warnings) { m_check.setExtraWarnings(std::move(warnings)); }
 
 private:
     void showReading(const std::shared_ptr<const CheckedText> &checked);

@@ -1,6 +1,8 @@
 #include "item_editor/main_window.h"
 
 #include "document/kept_work.h"
+#include "item_editor/file_drop.h"
+#include "item_editor/file_session.h"
 #include "item_editor/fragments.h"
 #include "item_editor/keep_failure_line.h"
 #include "item_editor/kept_work_offer.h"
@@ -14,6 +16,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSessionManager>
 #include <QShortcut>
@@ -72,13 +76,18 @@ MainWindow::MainWindow()
     // 按钮11 has no action.
 
     addUndoKeys(output);
-    addSaving(output);
 
     // The preview names each enchantment as the enchantment list does.
     QHash<QString, QString> enchantmentNames;
     for (int position = 0; position < ui->组合框3->count(); ++position)
         enchantmentNames.insert(EnchantmentKey(position).toString(), ui->组合框3->itemText(position));
     m_liveCheck = new LiveCheck(output, ui->标签19, ui->图片框1, std::move(enchantmentNames), this);
+    addFileActions(output);
+}
+
+bool MainWindow::openFile(const QString &path)
+{
+    return m_files->open(path);
 }
 
 MainWindow::~MainWindow() = default;
@@ -90,11 +99,21 @@ document::KeptWork *MainWindow::keptWork()
 {
     if (!m_kept) {
         m_kept = new document::KeptWork(m_ui->编辑框1->document(), this);
-        // A restored text is shown where it was put: at the box's end.
-        connect(m_kept, &document::KeptWork::restored, this, [box = m_ui->编辑框1] {
+        // A restored text is shown where it was put: at the box's end; with no file open,
+        // it may go on with the file it came from.
+        connect(m_kept, &document::KeptWork::restored, this, [this](const QString &sourceFile) {
+            QPlainTextEdit *box = m_ui->编辑框1;
             box->moveCursor(QTextCursor::End);
             box->ensureCursorVisible();
+            // Asked once the restore is done, outside the click that restored.
+            QTimer::singleShot(0, this, [this, sourceFile] {
+                if (!sourceFile.isEmpty() && !m_files->file() && QFileInfo::exists(sourceFile)
+                    && m_files->prompts().continueWithFile(this, sourceFile))
+                    m_files->adopt(sourceFile);
+            });
         });
+        if (const std::optional<document::OpenFile> &file = m_files->file())
+            m_kept->setSourceFile(file->path);
         new KeptWorkOffer(m_kept, m_ui->按钮14, m_ui->标签19, this);
         new KeepFailureLine(m_kept, m_ui->标签20, this);
     }
@@ -125,7 +144,7 @@ bool MainWindow::mayLoseUnkeptWork()
 {
     switch (AskAboutUnkeptWork(this, keptWork()->failure())) {
     case UnkeptWorkAnswer::Save:
-        return SaveOutputAs(this, m_ui->编辑框1);
+        return m_files->save();
     case UnkeptWorkAnswer::Close:
         return true;
     case UnkeptWorkAnswer::Stay:
@@ -134,26 +153,69 @@ bool MainWindow::mayLoseUnkeptWork()
     return false;
 }
 
-// Ctrl+S and "保存为…" in the box's context menu (after Qt's own entries) save the text
-// 一键复制 would copy.
-void MainWindow::addSaving(QPlainTextEdit *output)
+// The box works on a file: Ctrl+O, Ctrl+S and Ctrl+Shift+S, and in the box's context menu
+// (after Qt's own entries) 打开…, the recent files, 保存 and 保存为…; a file dropped on the
+// window or the box is opened. Every save counts as a copy for kept work.
+void MainWindow::addFileActions(QPlainTextEdit *output)
 {
-    const auto save = [this, output] {
-        if (SaveOutputAs(this, output))
-            keptWork()->markCopied();
-    };
-    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    connect(shortcut, &QShortcut::activated, this, save);
-    output->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(output, &QWidget::customContextMenuRequested, this, [output, save](QPoint at) {
-        const std::unique_ptr<QMenu> menu(output->createStandardContextMenu(at));
-        menu->addSeparator();
-        QAction *saveAs = menu->addAction(QCoreApplication::translate("MainWindow", "保存为…"));
-        saveAs->setObjectName(QStringLiteral("saveAs"));
-        saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-        if (menu->exec(output->viewport()->mapToGlobal(at)) == saveAs)
-            save();
+    m_files = new FileSession(this, output, m_ui->fileNotice);
+    connect(m_files, &FileSession::holdsFile, this, [this] { keptWork()->markCopied(); });
+    connect(m_files, &FileSession::fileChanged, this, [this] {
+        const std::optional<document::OpenFile> &file = m_files->file();
+        keptWork()->setSourceFile(file ? file->path : QString());
+        showFileWarnings();
     });
+
+    const auto open = [this] { m_files->openWithDialog(); };
+    const auto save = [this] { m_files->save(); };
+    const auto saveAs = [this] { m_files->saveAs(); };
+    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), open},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), save},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), saveAs},
+    };
+    for (const auto &[key, action] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+
+    output->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(output, &QWidget::customContextMenuRequested, this, [this, output, open, save, saveAs](QPoint at) {
+        const std::unique_ptr<QMenu> menu(output->createStandardContextMenu(at));
+        const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
+        const auto add = [&menu](QMenu *to, const QString &text, const char *name, QKeySequence key,
+                                 std::function<void()> action) {
+            QAction *entry = to->addAction(text);
+            entry->setObjectName(QLatin1StringView(name));
+            entry->setShortcut(key);
+            connect(entry, &QAction::triggered, menu.get(), action);
+            return entry;
+        };
+        menu->addSeparator();
+        add(menu.get(), tr("打开…"), "open", QKeySequence(Qt::CTRL | Qt::Key_O), open);
+        QMenu *recent = menu->addMenu(tr("最近打开的文件"));
+        recent->setObjectName(QStringLiteral("recentFiles"));
+        const QStringList files = FileSession::recentFiles();
+        recent->setEnabled(!files.isEmpty());
+        for (const QString &file : files)
+            add(recent, QDir::toNativeSeparators(file), "recentFile", {}, [this, file] { m_files->open(file); });
+        menu->addSeparator();
+        add(menu.get(), tr("保存"), "save", QKeySequence(Qt::CTRL | Qt::Key_S), save);
+        add(menu.get(), tr("保存为…"), "saveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), saveAs);
+        menu->exec(output->viewport()->mapToGlobal(at));
+    });
+
+    auto *drop = new FileDrop([this](const QString &path) { m_files->open(path); }, this);
+    drop->watch(this);
+    drop->watch(output->viewport());
+}
+
+// A file read as GB18030 is warned of in the verdict, at its first character that is not
+// UTF-8, until it is saved as UTF-8.
+void MainWindow::showFileWarnings()
+{
+    QList<item_reader::Warning> warnings;
+    if (const std::optional<document::OpenFile> &file = m_files->file(); file && file->readAsGb18030())
+        warnings.append({file->format.firstForeignLine, document::ForeignEncodingWarning(), file->format.firstForeignColumn});
+    m_liveCheck->setExtraWarnings(std::move(warnings));
 }
 
 // Ctrl+Z undoes and Ctrl+Shift+Z or Ctrl+Y redo the output box's last step wherever the

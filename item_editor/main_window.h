@@ -15,6 +15,7 @@ class KeptWork;
 
 namespace item_editor {
 
+class FileSession;
 class LiveCheck;
 
 // The item editor: the making group's fields and buttons, and the output box.
@@ -27,6 +28,11 @@ public:
 
     // The box every fragment goes to; lives as long as the window.
     QPlainTextEdit *outputBox() const;
+
+    // Opens the file at path into the box (as Ctrl+O does); false when it is refused.
+    bool openFile(const QString &path);
+    // The file the box works on: opening, saving, the title.
+    FileSession &files() const { return *m_files; }
 
 Q_SIGNALS:
     // 技能组合 was clicked: whoever opens the skill window listens.
@@ -44,10 +50,12 @@ private:
     document::KeptWork *keptWork();
     bool mayLoseUnkeptWork();
     void addUndoKeys(QPlainTextEdit *output);
-    void addSaving(QPlainTextEdit *output);
+    void addFileActions(QPlainTextEdit *output);
+    void showFileWarnings();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     LiveCheck *m_liveCheck = nullptr;
+    FileSession *m_files = nullptr;
     document::KeptWork *m_kept = nullptr;
 };
 

@@ -89,6 +89,14 @@ void OutputCheck::changed()
     m_settle.start();
 }
 
+void OutputCheck::setExtraWarnings(QList<item_reader::Warning> warnings)
+{
+    if (warnings.isEmpty() && m_extraWarnings.isEmpty())
+        return;
+    m_extraWarnings = std::move(warnings);
+    changed();
+}
+
 void OutputCheck::settled()
 {
     // A read in flight is stale and stopping: the next one starts when it has ended.
@@ -104,8 +112,15 @@ void OutputCheck::read(const QString &text, const QList<qsizetype> &lineStarts)
     auto copy = std::make_shared<CheckedText>();
     copy->text = text;
     copy->lineStarts = lineStarts;
-    m_watcher.setFuture(QtConcurrent::run(&m_thread, [copy, reader = m_reader, stop = m_stop.get_token()] {
+    m_watcher.setFuture(QtConcurrent::run(&m_thread, [copy, reader = m_reader, extra = m_extraWarnings,
+                                                      stop = m_stop.get_token()] {
         copy->reading = reader(copy->text, stop);
+        QList<item_reader::Warning> &warnings = copy->reading.warnings;
+        for (const item_reader::Warning &warning : extra) {
+            const auto at = std::upper_bound(warnings.begin(), warnings.end(), warning.line,
+                                             [](int line, const item_reader::Warning &w) { return line < w.line; });
+            warnings.insert(at, warning);
+        }
         return copy;
     }));
 }

@@ -49,6 +49,10 @@ public:
     // The newest reading that matches the box's text, or the last one before a change.
     std::shared_ptr<const CheckedText> latest() const { return m_latest; }
 
+    // Warnings that come from outside the text (how its file was read), merged by line into
+    // every reading from now on; the text is read again.
+    void setExtraWarnings(QList<item_reader::Warning> warnings);
+
 Q_SIGNALS:
     // A reading of the box's text as it stands now.
     void checked(const std::shared_ptr<const CheckedText> &result);
@@ -61,6 +65,7 @@ private:
     void freeOnReadThread(std::shared_ptr<const CheckedText> reading);
 
     Reader m_reader;
+    QList<item_reader::Warning> m_extraWarnings;
     // The reads' own thread: a long read never holds up work on Qt's shared pool (the
     // keeping of the box's text among it). Its destructor waits for the read in flight.
     QThreadPool m_thread; // made first, ended last

@@ -19,20 +19,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The program's own settings. With no organization set, the program's name stands in for
-// it, so that the file is not filed under Qt's "Unknown Organization".
-QSettings programSettings()
-{
-    const QString program = QCoreApplication::applicationName();
-    const QString organization = QCoreApplication::organizationName();
-    return QSettings(QSettings::UserScope, organization.isEmpty() ? program : organization, program);
-}
-
 // The folder the save dialog starts in: the last one used while it exists, else the
 // documents folder, else the home folder.
 QString startFolder()
 {
-    const QString last = programSettings().value(QLatin1StringView(kLastSaveFolderKey)).toString();
+    const QString last = ProgramSettings().value(QLatin1StringView(kLastSaveFolderKey)).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -42,6 +33,22 @@ QString startFolder()
 }
 
 } // namespace
+
+// With no organization set, the program's name stands in for it, so that the file is not
+// filed under Qt's "Unknown Organization".
+QSettings ProgramSettings()
+{
+    const QString program = QCoreApplication::applicationName();
+    const QString organization = QCoreApplication::organizationName();
+    return QSettings(QSettings::UserScope, organization.isEmpty() ? program : organization, program);
+}
+
+void RememberFolderOf(const QString &filePath)
+{
+    const QFileInfo chosen(filePath);
+    if (chosen.absoluteDir().exists())
+        ProgramSettings().setValue(QLatin1StringView(kLastSaveFolderKey), chosen.absolutePath());
+}
 
 std::optional<QString> SaveOutputTo(const QString &path, const QPlainTextEdit *box)
 {
@@ -58,17 +65,39 @@ QString AskWithFileDialog(QWidget *parent, const QString &suggestedPath)
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+QString ChooseSavePath(QWidget *parent, const AskSavePath &ask, const QString &suggestedName)
+{
+    const QString path = ask(parent, QDir(startFolder()).filePath(suggestedName));
+    // The folder picked is where the user works, whether or not the save succeeds.
+    if (!path.isEmpty())
+        RememberFolderOf(path);
+    return path;
+}
+
+QString AskOpenPath(QWidget *parent)
+{
+    QFileDialog dialog(parent, QCoreApplication::translate("SaveOutput", "打开"), startFolder(),
+                       QCoreApplication::translate("SaveOutput", "YAML 文件 (*.yml *.yaml);;所有文件 (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (!path.isEmpty())
+        RememberFolderOf(path);
+    return path;
+}
+
+void ShowSaveFailure(QWidget *parent, const QString &reason)
+{
+    QMessageBox::warning(parent, QCoreApplication::translate("SaveOutput", "保存失败"), reason);
+}
+
 bool SaveOutputAs(QWidget *parent, const QPlainTextEdit *box, const AskSavePath &ask)
 {
-    const QString path = ask(parent, QDir(startFolder()).filePath(QLatin1StringView(kSuggestedFileName)));
+    const QString path = ChooseSavePath(parent, ask);
     if (path.isEmpty())
         return false;
-    // The folder picked is where the user works, whether or not this save succeeds.
-    const QFileInfo chosen(path);
-    if (chosen.absoluteDir().exists())
-        programSettings().setValue(QLatin1StringView(kLastSaveFolderKey), chosen.absolutePath());
     if (const std::optional<QString> reason = SaveOutputTo(path, box)) {
-        QMessageBox::warning(parent, QCoreApplication::translate("SaveOutput", "保存失败"), *reason);
+        ShowSaveFailure(parent, *reason);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // Saving the output box to a file: the same bytes 一键复制 puts on the clipboard, written
 // so that a failed save never damages the file it was meant to replace.
 
+#include <QSettings>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -28,6 +29,25 @@ using AskSavePath = std::function<QString(QWidget *parent, const QString &sugges
 
 // Qt's save dialog, titled 保存为, showing YAML files first; it asks before replacing a file.
 QString AskWithFileDialog(QWidget *parent, const QString &suggestedPath);
+
+// Asks with ask for a path, offering suggestedName in the folder of the last save or open
+// (the user's documents folder the first time, or when that folder is gone); the chosen
+// folder is remembered. Empty when cancelled.
+QString ChooseSavePath(QWidget *parent, const AskSavePath &ask,
+                       const QString &suggestedName = QLatin1StringView(kSuggestedFileName));
+
+// Qt's open dialog, titled 打开, showing YAML files first, in the folder of the last save or
+// open; the chosen folder is remembered. Empty when cancelled.
+QString AskOpenPath(QWidget *parent);
+
+// Where the user works: the folder of a file just opened or saved, offered next time.
+void RememberFolderOf(const QString &filePath);
+
+// The program's own settings (QSettings of the application).
+QSettings ProgramSettings();
+
+// A save that failed, said in a warning box over parent.
+void ShowSaveFailure(QWidget *parent, const QString &reason);
 
 // 保存为: asks for a path with ask, offering kSuggestedFileName in the folder of the last
 // save (the user's documents folder the first time, or when that folder is gone), then

@@ -23,9 +23,11 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [ -f "$desktop" ] || fail "no menu entry at share/applications/$id.desktop"
 [ -f "$metainfo" ] || fail "no metadata at share/metainfo/$id.metainfo.xml"
 
-# The entry starts the installed program and shows the installed icon.
+# The entry starts the installed program with the file chosen ("Open with"), is offered
+# for YAML files, and shows the installed icon.
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(entry Exec)" = ostravane-editor ] || fail "Exec is '$(entry Exec)', expected ostravane-editor"
+[ "$(entry Exec)" = "ostravane-editor %f" ] || fail "Exec is '$(entry Exec)', expected 'ostravane-editor %f'"
+case ";$(entry MimeType)" in *";application/x-yaml;"*) ;; *) fail "MimeType '$(entry MimeType)' lacks application/x-yaml" ;; esac
 icon=$(entry Icon)
 for size in 16 24 32 48 64 128 256; do
   file="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"

@@ -41,6 +41,7 @@ wm_pid=""
 editor_pid=""
 helper_pids=()
 declare -A window  # main, skill, note: X window ids of the open windows
+editor_args=()     # the editor's command-line arguments
 
 note() { printf '%s: %s\n' "$test_name" "$*"; }
 fail() { printf '%s: FAIL: %s\n' "$test_name" "$*" >&2; exit 1; }
@@ -229,7 +230,7 @@ start_editor() {
   mkdir -p -m 700 "$work/runtime"
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="${EDITOR_DATA_HOME:-$work/data}" \
-    XDG_CONFIG_HOME="$work/config" "${editor_locale[@]}" "$@" "$EDITOR" >"$work/editor.log" 2>&1 &
+    XDG_CONFIG_HOME="$work/config" "${editor_locale[@]}" "$@" "$EDITOR" "${editor_args[@]}" >"$work/editor.log" 2>&1 &
   editor_pid=$!
   wait_for_window main
   # The first window gets the focus from the window manager; without one, do its part.

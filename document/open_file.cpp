@@ -1,0 +1,41 @@
+#include "document/open_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace document {
+
+std::optional<QByteArray> DigestOnDisk(const QString &path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return FileDigest(bytes);
+}
+
+OpenedText OpenTextFile(const QString &path)
+{
+    FileText read = ReadFileText(path);
+    OpenedText opened;
+    if (!read.refusal.isEmpty()) {
+        opened.refusal = std::move(read.refusal);
+        return opened;
+    }
+    opened.file.path = QFileInfo(path).absoluteFilePath();
+    opened.file.format = read.format;
+    opened.file.digest = std::move(read.digest);
+    opened.text = std::move(read.text);
+    return opened;
+}
+
+void MarkSaved(OpenFile &file, const QByteArray &bytes)
+{
+    file.digest = FileDigest(bytes);
+    file.format.encoding = Encoding::Utf8;
+    file.format.firstForeignLine = file.format.firstForeignColumn = 0;
+}
+
+} // namespace document
