@@ -15,19 +15,23 @@ class CommandLineText
 
 // The program's options, described in the language of the windows.
 struct Options {
-    QCommandLineOption check{QStringLiteral("check"), CommandLineText::tr("检查每个文件能否被服务器读入，逐条列出错误和提醒，不打开窗口。")};
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}, CommandLineText::tr("显示这段帮助。")};
+    QCommandLineOption check{QStringLiteral("check"),
+                             CommandLineText::tr("检查每个文件能否被服务器读入，逐条列出错误和提醒，不打开窗口。")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                            CommandLineText::tr("显示这段帮助。")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, CommandLineText::tr("显示版本号。")};
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.setApplicationDescription(CommandLineText::tr("Ostravane 物品编辑器：生成服务器插件的物品配置，并检查已有的配置文件。"));
+        parser.setApplicationDescription(
+            CommandLineText::tr("Ostravane 物品编辑器：生成服务器插件的物品配置，并检查已有的配置文件。"));
         parser.addOption(check);
         parser.addOption(help);
         parser.addOption(version);
-        parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     CommandLineText::tr("不加 --check：在窗口中打开的文件。加 --check：要检查的文件，- 表示标准输入。"),
-                                     QStringLiteral("[FILE...]"));
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"),
+            CommandLineText::tr("不加 --check：在窗口中打开的文件。加 --check：要检查的文件，- 表示标准输入。"),
+            QStringLiteral("[FILE...]"));
     }
 };
 
@@ -54,7 +58,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Wrong;
         const QStringList unknown = parser.unknownOptionNames();
-        line.error = unknown.isEmpty() ? parser.errorText() : CommandLineText::tr("不认识的选项：%1").arg(unknown.join(QStringLiteral(", ")));
+        line.error = unknown.isEmpty() ? parser.errorText()
+                                       : CommandLineText::tr("不认识的选项：%1").arg(unknown.join(QStringLiteral(", ")));
         return line;
     }
     line.files = parser.positionalArguments();
