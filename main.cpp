@@ -31,6 +31,7 @@ void SetUpApplication()
 int RunWithoutWindow(const check::CommandLine &line)
 {
     check::UseParentConsole();
+    check::ReadStandardInputAsBytes();
     QFile out, err, in;
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);

@@ -4,6 +4,8 @@
 
 #ifdef Q_OS_WIN
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace check {
@@ -33,6 +35,12 @@ void UseParentConsole()
     SetConsoleOutputCP(CP_UTF8);
 }
 
+void ReadStandardInputAsBytes()
+{
+    // Text mode would turn CR LF into LF and end the input at a Ctrl+Z byte.
+    _setmode(_fileno(stdin), _O_BINARY);
+}
+
 } // namespace check
 
 #else
@@ -40,6 +48,8 @@ void UseParentConsole()
 namespace check {
 
 void UseParentConsole() {}
+
+void ReadStandardInputAsBytes() {}
 
 } // namespace check
 

@@ -8,4 +8,8 @@ namespace check {
 // redirected to a file or a pipe. Elsewhere does nothing.
 void UseParentConsole();
 
+// On Windows, standard input gives its bytes as they are (no text mode). Elsewhere does
+// nothing: it always does.
+void ReadStandardInputAsBytes();
+
 } // namespace check
