@@ -1,5 +1,6 @@
 #pragma once
-// Windows starts a GUI program with no console: what the command line prints would be lost.
+// Windows starts a GUI program with no console, so what the command line prints would be
+// lost, and gives it standard input in text mode.
 
 namespace check {
 

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(check::CommandLine::Action)
+
 namespace {
 
 struct Run {
@@ -36,6 +38,8 @@ private Q_SLOTS:
     void wrongArgumentsAndQuestions();
     void choosesTheWindowOnlyWhenAsked_data();
     void choosesTheWindowOnlyWhenAsked();
+    void readsTheArguments_data();
+    void readsTheArguments();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {}, const QString &language = u"zh_CN"_s);
@@ -261,6 +265,36 @@ void CheckCliTest::choosesTheWindowOnlyWhenAsked()
     QFETCH(QStringList, arguments);
     QFETCH(bool, window);
     QCOMPARE(check::NeedsWindow(QStringList{u"ostravane-editor"_s} + arguments), window);
+}
+
+void CheckCliTest::readsTheArguments_data()
+{
+    using Action = check::CommandLine::Action;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("nothing: the window") << QStringList() << Action::OpenWindow << QStringList();
+    QTest::newRow("a file for the window") << QStringList{u"items.yml"_s} << Action::OpenWindow << QStringList{u"items.yml"_s};
+    QTest::newRow("two files for the window") << QStringList{u"a.yml"_s, u"b.yml"_s} << Action::Wrong << QStringList{u"a.yml"_s, u"b.yml"_s};
+    QTest::newRow("files to check, in order") << QStringList{u"--check"_s, u"b.yml"_s, u"-"_s, u"a.yml"_s} << Action::Check
+                                              << QStringList{u"b.yml"_s, u"-"_s, u"a.yml"_s};
+    QTest::newRow("a file named like an option, after --")
+        << QStringList{u"--check"_s, u"--"_s, u"--version"_s} << Action::Check << QStringList{u"--version"_s};
+    QTest::newRow("--help wins over --check") << QStringList{u"--check"_s, u"a.yml"_s, u"--help"_s} << Action::Help
+                                              << QStringList{u"a.yml"_s};
+    QTest::newRow("-v") << QStringList{u"-v"_s} << Action::Version << QStringList();
+}
+
+void CheckCliTest::readsTheArguments()
+{
+    using Action = check::CommandLine::Action;
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QStringList, files);
+    const check::CommandLine line = check::ParseCommandLine(QStringList{u"ostravane-editor"_s} + arguments);
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.files, files);
+    QCOMPARE(line.error.isEmpty(), action != Action::Wrong);
 }
 
 QTEST_GUILESS_MAIN(CheckCliTest)
