@@ -14,7 +14,8 @@ int CheckFiles(const QStringList &files, QIODevice &in, QTextStream &out, QTextS
         const bool standardInput = argument == u"-";
         const QString name = standardInput ? QString::fromUtf16(kStandardInputName) : argument;
         const FileCheck result =
-            CheckFileText(standardInput ? ReadStandardInput(in, name) : document::ReadFileText(argument));
+            CheckFileText(standardInput ? ReadStandardInput(in, name)
+                                        : document::ReadFileText(argument, document::Digest::Skip));
         if (!result.refusal.isEmpty()) {
             out.flush(); // the message comes after what was printed of the files before
             err << result.refusal << '\n';

@@ -161,7 +161,7 @@ FileText DecodeFileText(const QByteArray &bytes)
     return file;
 }
 
-FileText ReadFileText(const QString &path)
+FileText ReadFileText(const QString &path, Digest digest)
 {
     FileText file;
     const QFileInfo info(path);
@@ -195,7 +195,8 @@ FileText ReadFileText(const QString &path)
         return file;
     }
     file = DecodeFileText(bytes);
-    file.digest = FileDigest(bytes);
+    if (digest == Digest::Take)
+        file.digest = FileDigest(bytes);
     if (!file.refusal.isEmpty())
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2").arg(name, file.refusal);
     return file;
