@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (!check::NeedsWindow(arguments)) {
-        check::RestartWithHugePagesForLargeFiles(arguments, argv);
+        check::UseHugePagesForLargeFiles(arguments);
         // No QApplication: a server over SSH has no display to give it.
         QCoreApplication app(argc, argv);
         SetUpApplication();
