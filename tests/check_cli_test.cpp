@@ -93,6 +93,8 @@ Run CheckCliTest::run(const QStringList &arguments, const QByteArray &input, con
     for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         environment.remove(name);
     environment.insert(u"LANGUAGE"_s, language);
+    // The system's own words in a refusal (strerror) in English, whatever the machine's locale.
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setWorkingDirectory(m_dir.path());
