@@ -1,9 +1,11 @@
 #include "item_editor/live_check.h"
 
+#include "item_editor/go_to_mark.h"
 #include "item_editor/item_preview.h"
 #include "item_editor/item_tooltip.h"
 #include "item_editor/verdict.h"
 #include "item_editor/verdict_line.h"
+#include "item_reader/findings.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -84,19 +86,11 @@ void LiveCheck::goToVerdict()
     const std::shared_ptr<const CheckedText> checked = m_check.latest();
     if (!checked)
         return;
-    const item_reader::Reading &reading = checked->reading;
-    item_reader::Mark target;
-    if (reading.problem)
-        target = reading.problem->mark;
-    else if (!reading.warnings.isEmpty())
-        target = {reading.warnings.first().line, 1};
-    else
-        return;
-    QTextCursor cursor(m_box->document());
-    cursor.setPosition(std::min(checked->positionOf(target), m_box->document()->characterCount() - 1));
-    m_box->setTextCursor(cursor);
-    m_box->ensureCursorVisible();
-    m_box->setFocus(Qt::OtherFocusReason);
+    const QList<item_reader::Finding> findings = item_reader::Findings(checked->reading);
+    if (findings.size() > 1)
+        Q_EMIT findingsListRequested();
+    else if (findings.size() == 1)
+        GoToMark(m_box, *checked, findings.first().mark);
 }
 
 } // namespace item_editor

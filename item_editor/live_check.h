@@ -13,9 +13,9 @@ class ItemPreview;
 class VerdictLine;
 
 // Shows what the server would make of the output box's text, live: the verdict line says
-// whether it loads (a click on it goes to the problem, or the first warning), the problem's
-// line is marked in the box, and the preview draws the item that holds the caret (else the
-// last item).
+// whether it loads (a click on it goes to the problem or the warning, or asks for the list
+// of them when there are more), the problem's line is marked in the box, and the preview
+// draws the item that holds the caret (else the last item).
 class LiveCheck : public QObject
 {
     Q_OBJECT
@@ -26,6 +26,10 @@ public:
     const OutputCheck &check() const { return m_check; }
     // See OutputCheck::setExtraWarnings.
     void setExtraWarnings(QList<item_reader::Warning> warnings) { m_check.setExtraWarnings(std::move(warnings)); }
+
+Q_SIGNALS:
+    // The verdict line was clicked while the reading has more than one place to go to.
+    void findingsListRequested();
 
 private:
     void showReading(const std::shared_ptr<const CheckedText> &checked);

@@ -8,6 +8,7 @@
 #include "item_editor/kept_work_offer.h"
 #include "item_editor/live_check.h"
 #include "item_editor/unkept_work_prompt.h"
+#include "item_editor/whole_file_check.h"
 #include "shell/form_window.h"
 #include "shell/output_box.h"
 #include "shell/save_output.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow()
     for (int position = 0; position < ui->组合框3->count(); ++position)
         enchantmentNames.insert(EnchantmentKey(position).toString(), ui->组合框3->itemText(position));
     m_liveCheck = new LiveCheck(output, ui->标签19, ui->图片框1, std::move(enchantmentNames), this);
+    new WholeFileCheck(m_liveCheck, output, this);
     addFileActions(output);
 }
 

@@ -121,6 +121,57 @@ Result of --check (exit code):
     </message>
 </context>
 <context>
+    <name>FindingTexts</name>
+    <message>
+        <source>第 %1 行第 %2 列，问题：%3</source>
+        <translation>Line %1, column %2, error: %3</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列，提醒：%3</source>
+        <translation>Line %1, column %2, warning: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个问题，%1 个提醒</source>
+        <translation>
+            <numerusform>%n error, %1 warning(s)</numerusform>
+            <numerusform>%n errors, %1 warning(s)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个问题</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个提醒</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>没有问题或提醒</source>
+        <translation>No errors or warnings</translation>
+    </message>
+</context>
+<context>
+    <name>GoToItem</name>
+    <message>
+        <source>转到物品</source>
+        <translation>Go to item</translation>
+    </message>
+    <message>
+        <source>物品代号</source>
+        <translation>Item code</translation>
+    </message>
+    <message>
+        <source>没有代号为「%1」的物品。</source>
+        <translation>No item has the code &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ItemPreview</name>
     <message>
         <source>输出框里还没有物品：添加物品后，这里显示它在游戏里的样子。</source>
@@ -745,6 +796,17 @@ So here is the syntax as posted on Varnhold.</translation>
     <message>
         <source>目标选择器可以增加额外的条件，格式如下：@PlayersInRadius{r=30;limit=2;sort=NEAREST} 选择半径30格内最近目标，数量上限为2。sort=可以填写：RANDOM 随机，NEAREST 最近，FURTHEST 最远。@EntitiesInRadius{r=10;ignore=players,animals} 选择半径10格内的所有实体，但忽略玩家和动物。@EntitiesInRadius{r=10;target=animals} 虽然是选择半径10格内的所有实体，但target的存在让它只会选择动物。ignore和target可以填写以下目标：animals 动物，creative 创造模式的玩家，creatures 任何活着的生物，flyingmobs 飞行的怪物，monsters 敌对的怪物，NPCs 来自CitizensNPCs插件的NPC，players 玩家，samefaction 相同faction的怪物，spectators 旁观模式的玩家，watermobs 水下的怪物。</source>
         <translation>Target selectors. A selector can take extra conditions, like this: @PlayersInRadius{r=30;limit=2;sort=NEAREST} the nearest targets within 30 blocks, 2 at most. sort= can be RANDOM (at random), NEAREST (nearest first) or FURTHEST (furthest first). @EntitiesInRadius{r=10;ignore=players,animals} all entities within 10 blocks, except players and animals. @EntitiesInRadius{r=10;target=animals} all entities within 10 blocks, but target= keeps only animals. ignore= and target= can name: animals (animals), creative (players in Creative mode), creatures (any living creature), flyingmobs (flying mobs), monsters (hostile mobs), NPCs (NPCs of the CitizensNPCs plugin), players (players), samefaction (mobs of the same faction), spectators (players in Spectator mode), watermobs (mobs under water).</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsList</name>
+    <message>
+        <source>问题和提醒</source>
+        <translation>Errors and warnings</translation>
+    </message>
+    <message>
+        <source>问题和提醒列表</source>
+        <translation>List of errors and warnings</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFrame>
+#include <QStringListModel>
+#include <memory>
+
+class QCompleter;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace item_editor {
+
+class OutputCheck;
+struct CheckedText;
+
+// A field popped up over the box that completes the item codes of the newest reading (in
+// any case, matching anywhere in a code) and takes the caret to the first line of the
+// item chosen. A code no item has is said so, the caret left where it is; Esc closes.
+class GoToItem : public QFrame
+{
+    Q_OBJECT
+public:
+    GoToItem(const OutputCheck &check, QPlainTextEdit *box);
+
+    // Shows the field, empty, at the top of the box.
+    void open();
+
+private:
+    void showReading(const std::shared_ptr<const CheckedText> &checked);
+    void go(const QString &typed);
+
+    QPlainTextEdit *m_box;
+    QLineEdit *m_field;
+    QLabel *m_note;
+    QStringListModel m_codes;
+    QCompleter *m_completer;
+    std::shared_ptr<const CheckedText> m_shown; // the reading the codes come from
+};
+
+} // namespace item_editor
