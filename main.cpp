@@ -1,5 +1,10 @@
-// Start-up: the main window, the event loop, and the exit code.
+// Start-up: the arguments, then either the check of files on the command line (no window,
+// no display) or the main window, the event loop, and the exit code.
 
+#include "check/command_line.h"
+#include "check/huge_pages.h"
+#include "check/parent_console.h"
+#include "check/run_check.h"
 #include "item_editor/main_window.h"
 #include "resources/icons/app_icon.h"
 #include "shell/fatal.h"
@@ -7,25 +12,82 @@
 #include "wiring.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+void SetUpApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("ostravane-editor"));
+    QCoreApplication::setApplicationVersion(check::ProgramVersion());
+    // English for an English locale, the forms' own Chinese for every other.
+    shell::UseLanguage(shell::LanguageFor(QLocale::system().uiLanguages()));
+}
+
+// --check, --help, --version and wrong arguments: printed, never shown in a window.
+int RunWithoutWindow(const check::CommandLine &line)
+{
+    check::UseParentConsole();
+    check::ReadStandardInputAsBytes();
+    QFile out, err, in;
+    out.open(stdout, QIODevice::WriteOnly);
+    err.open(stderr, QIODevice::WriteOnly);
+    in.open(stdin, QIODevice::ReadOnly);
+    QTextStream outText(&out), errText(&err);
+    switch (line.action) {
+    case check::CommandLine::Action::Check:
+        return check::CheckFiles(line.files, in, outText, errText);
+    case check::CommandLine::Action::Help:
+        outText << check::HelpText();
+        return check::kEveryFileLoads;
+    case check::CommandLine::Action::Version:
+        outText << check::VersionText();
+        return check::kEveryFileLoads;
+    case check::CommandLine::Action::Wrong:
+    case check::CommandLine::Action::OpenWindow:
+        break;
+    }
+    errText << check::WrongArgumentsText(line.error);
+    return check::kCannotCheck;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!check::NeedsWindow(arguments)) {
+        check::UseHugePagesForLargeFiles(arguments);
+        // No QApplication: a server over SSH has no display to give it.
+        QCoreApplication app(argc, argv);
+        SetUpApplication();
+        return RunWithoutWindow(check::ParseCommandLine(QCoreApplication::arguments()));
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ostravane-editor"));
+    SetUpApplication();
     QApplication::setWindowIcon(resources::ApplicationIcon());
     // Where windows carry no icon of their own (Wayland), the desktop finds it through the menu entry.
     QApplication::setDesktopFileName(QStringLiteral("org.ostravane.editor"));
-    // English for an English locale, the forms' own Chinese for every other.
-    shell::UseLanguage(shell::LanguageFor(QLocale::system().uiLanguages()));
+    // Qt's own options (-platform, -style, …) are gone from the arguments by now.
+    const check::CommandLine line = check::ParseCommandLine(QCoreApplication::arguments());
+    if (line.action != check::CommandLine::Action::OpenWindow)
+        return RunWithoutWindow(line);
+    const QString fileToOpen = line.files.value(0);
 
     auto *window = shell::CreateMainWindowOrFail([] { return new item_editor::MainWindow; });
     // Closing the main window destroys it; with no window left the loop ends with 0.
     window->setAttribute(Qt::WA_DeleteOnClose);
     WireWindows(window);
     window->show();
-    // A file named on the command line is opened at once.
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
-        window->openFile(arguments.at(1));
+    // A file named on the command line (`ostravane-editor FILE`, the menu entry's "Open
+    // with") is opened at once.
+    if (!fileToOpen.isEmpty())
+        window->openFile(fileToOpen);
     return QApplication::exec();
 }

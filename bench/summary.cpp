@@ -1,12 +1,12 @@
 // Reads the results of ostravane-bench-output (Google Benchmark JSON), of
-// ostravane-bench-startup, -live, -longline and -keeping, and writes into OUTDIR:
+// ostravane-bench-startup, -live, -longline, -keeping and -check, and writes into OUTDIR:
 //   summary.json  the figures the performance bounds are checked against
 //   summary.txt   the same for people, with each bound, the machine and its load
 //   plot.dat      append and read times against output size, for gnuplot
 //   verdict.dat   where the time to the live check's verdict goes, by size and change
 //   waits.dat     the GUI thread's longest wait in each check at 10 MB, and without a check
 //
-//   ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json LONG_LINE.json KEEPING.json OUTDIR
+//   ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json LONG_LINE.json KEEPING.json CHECK.json OUTDIR
 
 #include <QDir>
 #include <QFile>
@@ -167,9 +167,9 @@ struct Bound
 
 int main(int argc, char *argv[])
 {
-    if (argc != 7) {
+    if (argc != 8) {
         std::fputs("usage: ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json LONG_LINE.json "
-                   "KEEPING.json OUTDIR\n",
+                   "KEEPING.json CHECK.json OUTDIR\n",
                    stderr);
         return 2;
     }
@@ -178,7 +178,8 @@ int main(int argc, char *argv[])
     const QJsonObject live = readJson(QString::fromLocal8Bit(argv[3]));
     const QJsonObject longLine = readJson(QString::fromLocal8Bit(argv[4]));
     const QJsonObject keeping = readJson(QString::fromLocal8Bit(argv[5]));
-    const QDir outDir(QString::fromLocal8Bit(argv[6]));
+    const QJsonObject commandLine = readJson(QString::fromLocal8Bit(argv[6]));
+    const QDir outDir(QString::fromLocal8Bit(argv[7]));
     const QMap<QString, double> t = medians(outputBox);
     const QJsonObject s = startup.value(u"median").toObject();
 
@@ -238,6 +239,8 @@ int main(int argc, char *argv[])
         {"edit_box_unbroken_1MB_ms", longLine.value(u"edit_box_unbroken_1MB_ms").toDouble()},
         {"keep_gui_block_ms_10MB", keeping.value(u"keep_gui_block_ms_10MB").toDouble()},
         {"keep_delay_ms_max_10MB", keeping.value(u"keep_delay_ms_max_10MB").toDouble()},
+        {"check_cli_ms_10MB", commandLine.value(u"check_cli_ms_10MB").toDouble()},
+        {"check_cli_vs_bare_parse_10MB", commandLine.value(u"check_cli_vs_bare_parse_10MB").toDouble()},
         {"rss_MiB_after_clear_undo_10MB", keeping.value(u"rss_MiB_after_clear_undo_10MB").toDouble()},
         {"rss_MiB_before_clear_10MB", keeping.value(u"rss_MiB_before_clear_10MB").toDouble()},
         {"keep_on_disk_ms_10MB", keeping.value(u"keep_on_disk_ms_10MB").toDouble()},
@@ -247,6 +250,7 @@ int main(int argc, char *argv[])
         {"stock_unbroken_100KB_ms", longLine.value(u"stock_unbroken_100KB_ms").toDouble()},
         {"unbroken_100KB_ms", longLine.value(u"unbroken_100KB_ms").toDouble()},
         // Beyond the bounded figures.
+        {"check_cli_bare_parse_file_ms_10MB", commandLine.value(u"bare_parse_file_ms_10MB").toDouble()},
         {"append_quick_ms_10KB", turns(appends, "quick", "median_ms_10KB")},
         {"append_quick_ms_10MB", turns(appends, "quick", "median_ms_10MB")},
         {"append_quick_ratio_10MB_vs_10KB", turns(appends, "quick", "ratio_10MB_vs_10KB")},
@@ -322,6 +326,8 @@ int main(int argc, char *argv[])
         {"edit_box_unbroken_1MB_ms", "<= 1000", f["edit_box_unbroken_1MB_ms"] <= 1000},
         {"keep_gui_block_ms_10MB", "<= 50", f["keep_gui_block_ms_10MB"] <= 50},
         {"keep_delay_ms_max_10MB", "<= 2000", f["keep_delay_ms_max_10MB"] <= 2000},
+        {"check_cli_ms_10MB", "<= 1500", f["check_cli_ms_10MB"] <= 1500},
+        {"check_cli_vs_bare_parse_10MB", "<= 4", f["check_cli_vs_bare_parse_10MB"] <= 4},
     };
 
     QFile json(outDir.filePath(QStringLiteral("summary.json")));

@@ -13,6 +13,11 @@ namespace {
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("FileText", text);
+}
+
 // Where the first byte that does not begin a whole, shortest-form UTF-8 sequence of a
 // Unicode scalar value stands; bytes.size() when every byte does.
 qsizetype FirstNonUtf8(QByteArrayView bytes)
@@ -90,14 +95,26 @@ void FindBreaks(QByteArrayView bytes, FileFormat &format)
     format.mixedBreaks = int(seenLf) + int(seenCrLf) + int(seenCr) > 1 || seenCr;
 }
 
-// Every line break as LF, in one pass.
+// Every line break as LF, in one pass over the text's own characters: the text only
+// shrinks, and a 10 MB file is spared a second copy.
 QString WithLfBreaks(QString text)
 {
-    if (!text.contains(u'\r'))
+    const qsizetype first = text.indexOf(u'\r');
+    if (first < 0)
         return text;
-    // In place: both replacements only shorten the text.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
+    QChar *const data = text.data();
+    const qsizetype size = text.size();
+    qsizetype out = first;
+    for (qsizetype i = first; i < size; ++i) {
+        if (data[i] == u'\r') {
+            data[out++] = u'\n';
+            if (i + 1 < size && data[i + 1] == u'\n')
+                ++i;
+        } else {
+            data[out++] = data[i];
+        }
+    }
+    text.truncate(out);
     return text;
 }
 
@@ -107,7 +124,7 @@ FileText DecodeFileText(const QByteArray &bytes)
 {
     FileText file;
     if (bytes.contains('\0')) {
-        file.refusal = QCoreApplication::translate("FileText", "其中有 NUL 字节，不是文本文件。");
+        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "其中有 NUL 字节，不是文本文件。"));
         return file;
     }
     QByteArrayView body(bytes);
@@ -124,17 +141,17 @@ FileText DecodeFileText(const QByteArray &bytes)
         return file;
     }
     if (file.format.byteOrderMark) {
-        file.refusal = QCoreApplication::translate("FileText", "开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。");
+        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。"));
         return file;
     }
     QStringDecoder gb18030("GB18030", QStringConverter::Flag::Stateless);
     if (!gb18030.isValid()) {
-        file.refusal = QCoreApplication::translate("FileText", "不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。");
+        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。"));
         return file;
     }
     QString text = gb18030.decode(body);
     if (gb18030.hasError()) {
-        file.refusal = QCoreApplication::translate("FileText", "既不是 UTF-8 也不是 GB18030 编码的文字。");
+        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "既不是 UTF-8 也不是 GB18030 编码的文字。"));
         return file;
     }
     file.format.encoding = Encoding::Gb18030;
@@ -144,7 +161,7 @@ FileText DecodeFileText(const QByteArray &bytes)
     return file;
 }
 
-FileText ReadFileText(const QString &path)
+FileText ReadFileText(const QString &path, Digest digest)
 {
     FileText file;
     const QFileInfo info(path);
@@ -155,9 +172,9 @@ FileText ReadFileText(const QString &path)
     }
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        const QString why = !info.exists() ? QCoreApplication::translate("FileText", "文件不存在。")
-                            : in.error() == QFileDevice::PermissionsError ? QCoreApplication::translate("FileText", "没有读取它的权限。")
-                                                                        : QCoreApplication::translate("FileText", "读取失败。");
+        const QString why = !info.exists() ? Tr(QT_TRANSLATE_NOOP("FileText", "文件不存在。"))
+                            : in.error() == QFileDevice::PermissionsError ? Tr(QT_TRANSLATE_NOOP("FileText", "没有读取它的权限。"))
+                                                                        : Tr(QT_TRANSLATE_NOOP("FileText", "读取失败。"));
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2（%3）").arg(name, why, in.errorString());
         return file;
     }
@@ -178,7 +195,8 @@ FileText ReadFileText(const QString &path)
         return file;
     }
     file = DecodeFileText(bytes);
-    file.digest = FileDigest(bytes);
+    if (digest == Digest::Take)
+        file.digest = FileDigest(bytes);
     if (!file.refusal.isEmpty())
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2").arg(name, file.refusal);
     return file;

@@ -1,6 +1,7 @@
 #include "item_editor/verdict.h"
 
 #include "item_reader/read_items.h"
+#include "item_reader/verdict_words.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,11 +15,7 @@ QString VerdictText(const item_reader::Reading &reading)
         return QCoreApplication::translate("Verdict", "第 %1 行第 %2 列：%3")
             .arg(QString::number(problem.mark.line), QString::number(problem.mark.column), problem.message);
     }
-    const int items = static_cast<int>(reading.itemCount);
-    if (reading.warnings.isEmpty())
-        return QCoreApplication::translate("Verdict", "可以粘贴：%n 个物品", nullptr, items);
-    return QCoreApplication::translate("Verdict", "可以粘贴：%n 个物品，%1 个提醒", nullptr, items)
-        .arg(reading.warnings.size());
+    return item_reader::LoadsVerdict(reading.itemCount, static_cast<int>(reading.warnings.size()));
 }
 
 QString WarningList(const item_reader::Reading &reading)

@@ -15,6 +15,11 @@ int LineOf(const Place &place)
     return int(place.line + 1);
 }
 
+int ColumnOf(const Place &place)
+{
+    return int(place.column + 1);
+}
+
 bool IsScalar(const Node *node)
 {
     return node && node->kind == Node::Kind::Scalar;
@@ -56,7 +61,7 @@ private:
     QStringList readLore(const Node *value);
     void readEnchantments(const Node *value);
     void readOptions(const Node *value);
-    OptionValue readOption(const Node *value, int keyLine);
+    OptionValue readOption(const Node *key, const Node *value);
 
     CollectedItem &m_entry;
 };
@@ -64,7 +69,7 @@ private:
 void Collector::noteSwallowed(const Node *value, const QString &key)
 {
     if (SwallowedByAnchor(value))
-        m_entry.notes.swallowedValues.append({LineOf(value->start()), Owned(key)});
+        m_entry.notes.swallowedValues.append({LineOf(value->start()), Owned(key), ColumnOf(value->start())});
 }
 
 void Collector::readFields(const Node *mapping)
@@ -121,6 +126,7 @@ void Collector::readEnchantments(const Node *value)
                 const qsizetype colon = text.lastIndexOf(u':');
                 Enchantment enchantment;
                 enchantment.line = LineOf(entry->start());
+                enchantment.column = ColumnOf(entry->start());
                 enchantment.name = colon < 0 ? text : text.left(colon);
                 enchantment.level = colon < 0 ? QString() : text.mid(colon + 1);
                 enchantments.append(enchantment);
@@ -132,7 +138,7 @@ void Collector::readEnchantments(const Node *value)
                     if (IsScalar(entry->valueAt(0)))
                         shown += u": "_s + entry->valueAt(0)->value();
                 }
-                spaced.append({LineOf(entry->start()), shown});
+                spaced.append({LineOf(entry->start()), shown, ColumnOf(entry->start())});
             }
         }
     }
@@ -155,16 +161,19 @@ void Collector::readOptions(const Node *value)
         if (IsScalar(option))
             noteSwallowed(option, name);
         if (name == u"Unbreakable")
-            m_entry.notes.unbreakable = readOption(option, LineOf(key->start()));
+            m_entry.notes.unbreakable = readOption(key, option);
         else if (name == u"Repairable")
-            m_entry.notes.repairable = readOption(option, LineOf(key->start()));
+            m_entry.notes.repairable = readOption(key, option);
     }
 }
 
-OptionValue Collector::readOption(const Node *value, int keyLine)
+OptionValue Collector::readOption(const Node *key, const Node *value)
 {
     OptionValue option;
-    option.line = keyLine;
+    option.line = LineOf(key->start());
+    option.column = ColumnOf(key->start());
+    if (IsScalar(value) && !IsNull(value) && value->start().line == key->start().line)
+        option.column = ColumnOf(value->start());
     if (IsScalar(value)) {
         option.text = Owned(value->value());
         option.isBool = value->type == NodeType::Bool && BoolOf(value->value()).has_value();

@@ -16,6 +16,7 @@ namespace item_reader {
 struct OptionValue {
     QString text;
     int line = 0;        // the key's line
+    int column = 0;      // 1-based: the value's, or the key's when the value is empty
     bool isBool = false; // a YAML 1.1 boolean
     bool isTrue = false;
 };
@@ -26,8 +27,8 @@ struct ItemNotes {
     bool isMapping = false;             // the key's value is a mapping of settings
     bool hasId = false;                 // a non-empty Id
     std::optional<OptionValue> unbreakable, repairable;
-    QList<Warning> spacedEnchantments;  // "Name: 5" read as a mapping: line and text
-    QList<Warning> swallowedValues;     // an unquoted "&..." read as an anchor of an empty value: line and key
+    QList<Warning> spacedEnchantments;  // "Name: 5" read as a mapping: line, text and column
+    QList<Warning> swallowedValues;     // an unquoted "&..." read as an anchor of an empty value: line, key and column
 };
 
 struct CollectedItem {

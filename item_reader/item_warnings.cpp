@@ -42,7 +42,7 @@ void CheckOption(QList<Warning> &warnings, const char16_t *name, const std::opti
                       .arg(key, Shown(option->text));
     else
         message = ItemReader::tr("%1 的值「%2」不是 true 或 false：服务器不会按你的意思处理它。").arg(key, Shown(option->text));
-    warnings.append({option->line, message});
+    warnings.append({option->line, message, option->column});
 }
 
 } // namespace
@@ -63,6 +63,7 @@ QList<Warning> ItemWarnings(const Collected &collected)
         const Item &item = entry.item;
         const ItemNotes &notes = entry.notes;
         const QString code = Shown(item.code);
+        const int keyColumn = int(notes.keyPlace.column + 1);
         if (notes.keyForm) {
             const auto it = firstLines.constFind(*notes.keyForm);
             if (it == firstLines.cend())
@@ -70,37 +71,44 @@ QList<Warning> ItemWarnings(const Collected &collected)
             else
                 warnings.append({item.firstLine,
                                  ItemReader::tr("物品代号「%1」在第 %2 行已经用过：服务器只保留最后一个，前面那个会被悄悄丢掉。")
-                                     .arg(code, QString::number(*it))});
+                                     .arg(code, QString::number(*it)),
+                                 keyColumn});
         }
         if (!notes.isMapping)
             warnings.append({item.firstLine,
                              ItemReader::tr("物品「%1」下面没有设置（没有 Id）：代号后面要跟缩进的 Id:、Display: 等行，"
                                             "服务器会跳过这个物品。")
-                                 .arg(code)});
+                                 .arg(code),
+                             keyColumn});
         else if (!notes.hasId)
             warnings.append({item.firstLine,
-                             ItemReader::tr("物品「%1」没有 Id（或 Id 是空的）：服务器不知道它是什么物品。").arg(code)});
+                             ItemReader::tr("物品「%1」没有 Id（或 Id 是空的）：服务器不知道它是什么物品。").arg(code),
+                             keyColumn});
         for (const Warning &swallowed : notes.swallowedValues)
             warnings.append({swallowed.line,
                              ItemReader::tr("「%1」的值以 & 开头却没加引号：& 后面的字被当成了锚点名，值成了空的。"
                                             "请用单引号把整段文字括起来，例如 '&aName'。")
-                                 .arg(swallowed.message)});
+                                 .arg(swallowed.message),
+                             swallowed.column});
         for (const Enchantment &enchantment : item.enchantments) {
             if (WholeNumber(enchantment.level))
                 continue;
             const QString written = Shown(enchantment.name + (enchantment.level.isNull() ? QString() : u':' + enchantment.level));
             if (enchantment.level.isNull())
                 warnings.append({enchantment.line,
-                                 ItemReader::tr("附魔「%1」没有等级：请写成 Sharpness:5 这样的「名字:等级」。").arg(written)});
+                                 ItemReader::tr("附魔「%1」没有等级：请写成 Sharpness:5 这样的「名字:等级」。").arg(written),
+                                 enchantment.column});
             else
                 warnings.append({enchantment.line,
                                  ItemReader::tr("附魔「%1」的等级「%2」不是整数：请写成 Sharpness:5 这样的数字。")
-                                     .arg(written, Shown(enchantment.level))});
+                                     .arg(written, Shown(enchantment.level)),
+                                 enchantment.column});
         }
         for (const Warning &spaced : notes.spacedEnchantments)
             warnings.append({spaced.line,
                              ItemReader::tr("附魔「%1」的冒号后面有空格，被读成了「键: 值」而不是一条附魔：请去掉空格，写成 Sharpness:5。")
-                                 .arg(Shown(spaced.message))});
+                                 .arg(Shown(spaced.message)),
+                             spaced.column});
         CheckOption(warnings, u"Unbreakable", notes.unbreakable);
         CheckOption(warnings, u"Repairable", notes.repairable);
     }

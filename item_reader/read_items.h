@@ -36,6 +36,7 @@ struct Enchantment {
     QString name;
     QString level;
     int line = 0;
+    int column = 0; // 1-based, in characters
 };
 
 struct Item {

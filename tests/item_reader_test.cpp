@@ -352,30 +352,37 @@ void ItemReaderTest::warningsNameTheirCause_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column"); // of what the warning speaks of; 0: the whole line
     QTest::addColumn<QString>("cause");
-    QTest::newRow("no Id") << u"a: \r\n  Display: 'x'\r\n"_s << 1 << u"没有 Id"_s;
-    QTest::newRow("nothing under the code") << u"a: \r\nb: \r\n  Id: STONE\r\n"_s << 1 << u"没有设置"_s;
-    QTest::newRow("level not a whole number") << u"a: \r\n  Id: STONE\r\n  Enchantments:\r\n  - Sharpness:V\r\n"_s << 4
+    QTest::newRow("no Id") << u"a: \r\n  Display: 'x'\r\n"_s << 1 << 1 << u"没有 Id"_s;
+    QTest::newRow("nothing under the code") << u"a: \r\nb: \r\n  Id: STONE\r\n"_s << 1 << 1 << u"没有设置"_s;
+    QTest::newRow("level not a whole number") << u"a: \r\n  Id: STONE\r\n  Enchantments:\r\n  - Sharpness:V\r\n"_s << 4 << 5
                                               << u"「V」不是整数"_s;
-    QTest::newRow("space after the colon") << u"a: \r\n  Id: STONE\r\n  Enchantments:\r\n  - Sharpness: 5\r\n"_s << 4
+    QTest::newRow("space after the colon") << u"a: \r\n  Id: STONE\r\n  Enchantments:\r\n  - Sharpness: 5\r\n"_s << 4 << 5
                                            << u"空格"_s;
     QTest::newRow("Repairable not a boolean") << u"a: \r\n  Id: STONE\r\n  Options:\r\n    Repairable: maybe\r\n"_s << 4
-                                              << u"true 或 false"_s;
+                                              << 17 << u"true 或 false"_s;
+    QTest::newRow("Unbreakable with no value: its key")
+        << u"a: \r\n  Id: STONE\r\n  Options:\r\n    Unbreakable:\r\n"_s << 4 << 5 << u"没有值"_s;
+    QTest::newRow("Unbreakable quoted: the quote") << u"a: \r\n  Id: STONE\r\n  Options: {Unbreakable: 'true'}\r\n"_s << 3
+                                                   << 26 << u"加了引号"_s;
     QTest::newRow("duplicate names the first line")
-        << u"x: \r\n  Id: STONE\r\nx: \r\n  Id: STONE\r\n"_s << 3 << u"第 1 行"_s;
-    QTest::newRow("& swallowed the display") << u"a: \r\n  Id: STONE\r\n  Display: &6Gold\r\n"_s << 3 << u"'&aName'"_s;
-    QTest::newRow("a list, not items") << u"- a\r\n- b\r\n"_s << 1 << u"Skills:"_s;
+        << u"x: \r\n  Id: STONE\r\nx: \r\n  Id: STONE\r\n"_s << 3 << 1 << u"第 1 行"_s;
+    QTest::newRow("& swallowed the display") << u"a: \r\n  Id: STONE\r\n  Display: &6Gold\r\n"_s << 3 << 12 << u"'&aName'"_s;
+    QTest::newRow("a list, not items") << u"- a\r\n- b\r\n"_s << 1 << 0 << u"Skills:"_s;
 }
 
 void ItemReaderTest::warningsNameTheirCause()
 {
     QFETCH(QString, text);
     QFETCH(int, line);
+    QFETCH(int, column);
     QFETCH(QString, cause);
     const Reading reading = WatchedRead(text);
     QVERIFY(!reading.problem);
     QCOMPARE(reading.warnings.size(), 1);
     QCOMPARE(reading.warnings.front().line, line);
+    QCOMPARE(reading.warnings.front().column, column);
     QVERIFY2(reading.warnings.front().message.contains(cause), qPrintable(reading.warnings.front().message));
 }
 

@@ -2,156 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>FilePrompts</name>
+    <name>CheckLines</name>
     <message>
-        <source>改存为 UTF-8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>「%1」是按 GB18030（ANSI）读入的。服务器只按 UTF-8 读取文件，所以保存时会把它写成 UTF-8，这样服务器才能正确显示其中的中文。以后保存这个文件不再询问。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存为 UTF-8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件已在磁盘上被修改</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>「%1」在读入之后被别的程序改过了。保存会用输出框的内容覆盖那些修改。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>仍然覆盖</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>「%1」在磁盘上被别的程序改过了，而输出框里有尚未保存的修改。重新读入会换成磁盘上的内容（可以用 Ctrl+Z 撤销）。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重新读入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保留输出框的内容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>继续编辑文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>恢复的内容来自「%1」。要继续编辑这个文件吗？之后按 Ctrl+S 会把输出框的内容保存回这个文件。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>继续编辑这个文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不用</source>
-        <translation type="unfinished"></translation>
+        <source>%1: 服务器读不进这个文件：第 %2 行第 %3 列有错误</source>
+        <translation>%1: The server cannot load this file: error at line %2, column %3</translation>
     </message>
 </context>
 <context>
-    <name>FileSession</name>
+    <name>CommandLine</name>
     <message>
-        <source>文件在磁盘上被改过，但无法重新读入</source>
-        <translation type="unfinished"></translation>
+        <source>检查每个文件能否被服务器读入，逐条列出错误和提醒，不打开窗口。</source>
+        <translation>Checks whether the server can load each file and lists every error and warning, without opening a window.</translation>
     </message>
     <message>
-        <source>无法打开</source>
-        <translation type="unfinished"></translation>
+        <source>显示这段帮助。</source>
+        <translation>Shows this help.</translation>
     </message>
     <message>
-        <source>文件在磁盘上被改过，已重新读入（Ctrl+Z 撤销）</source>
-        <translation type="unfinished"></translation>
+        <source>显示版本号。</source>
+        <translation>Shows the version.</translation>
     </message>
     <message>
-        <source>「%1」在磁盘上被别的程序改过，已重新读入。按 Ctrl+Z 可回到之前的内容。</source>
-        <translation type="unfinished"></translation>
+        <source>Ostravane 物品编辑器：生成服务器插件的物品配置，并检查已有的配置文件。</source>
+        <translation>Ostravane Editor: writes item definitions for the server plugin and checks existing item files.</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation type="unfinished">Saving failed</translation>
+        <source>不加 --check：在窗口中打开的文件。加 --check：要检查的文件，- 表示标准输入。</source>
+        <translation>Without --check: the file to open in the window. With --check: the files to check, - for standard input.</translation>
     </message>
     <message>
-        <source>文件已不在磁盘上；保存时会重新写出</source>
-        <translation type="unfinished"></translation>
+        <source>不认识的选项：%1</source>
+        <translation>Unknown option: %1</translation>
     </message>
     <message>
-        <source>「%1」已不在磁盘上（被删除或改名）。保存时会重新写出它。</source>
-        <translation type="unfinished"></translation>
+        <source>--check 后面要写至少一个文件（- 表示标准输入）。</source>
+        <translation>--check needs at least one file (- for standard input).</translation>
+    </message>
+    <message>
+        <source>窗口一次只能打开一个文件；要检查几个文件，请加 --check。</source>
+        <translation>The window opens one file at a time; to check several files, add --check.</translation>
+    </message>
+    <message>
+        <source>
+--check 的结果（退出码）：
+  0  每个文件都能读入（可以有提醒）
+  1  有文件读不进
+  2  有文件无法打开，或参数有误
+</source>
+        <translation>
+Result of --check (exit code):
+  0  every file loads (warnings allowed)
+  1  a file does not load
+  2  a file cannot be read, or the arguments are wrong
+</translation>
+    </message>
+    <message>
+        <source>用 --help 查看用法。</source>
+        <translation>See --help for how to use it.</translation>
     </message>
 </context>
 <context>
     <name>FileText</name>
     <message>
-        <source>无法打开「%1」：这是一个文件夹。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法打开「%1」：%2（%3）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法打开「%1」：文件有 %2 MB，超过了 %3 MB 的上限。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法打开「%1」：读取失败。（%2）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>无法打开「%1」：文件超过了 %2 MB 的上限。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open &quot;%1&quot;: the file is larger than the limit of %2 MB.</translation>
     </message>
     <message>
         <source>无法打开「%1」：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：这是一个文件夹。</source>
+        <translation>Cannot open &quot;%1&quot;: it is a folder.</translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：%2（%3）</source>
+        <translation>Cannot open &quot;%1&quot;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：文件有 %2 MB，超过了 %3 MB 的上限。</source>
+        <translation>Cannot open &quot;%1&quot;: the file has %2 MB, more than the limit of %3 MB.</translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：读取失败。（%2）</source>
+        <translation>Cannot open &quot;%1&quot;: reading it failed. (%2)</translation>
     </message>
     <message>
         <source>这个文件是 GB18030（ANSI）编码的，而服务器只按 UTF-8 读取：它会把这个文件里的每个中文字都显示成「�」。保存时会改存为 UTF-8。</source>
-        <translation type="unfinished"></translation>
+        <translation>This file is encoded as GB18030 (ANSI), but the server reads UTF-8 only: it would show every Chinese character of this file as &quot;�&quot;. Saving writes it as UTF-8.</translation>
     </message>
     <message>
         <source>其中有 NUL 字节，不是文本文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>it holds NUL bytes: it is not a text file.</translation>
     </message>
     <message>
         <source>开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。</source>
-        <translation type="unfinished"></translation>
+        <translation>it begins with the UTF-8 mark but holds bytes that are not UTF-8: its encoding cannot be told.</translation>
     </message>
     <message>
         <source>不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not UTF-8, and GB18030 cannot be read on this system.</translation>
     </message>
     <message>
         <source>既不是 UTF-8 也不是 GB18030 编码的文字。</source>
-        <translation type="unfinished"></translation>
+        <translation>it is text in neither UTF-8 nor GB18030.</translation>
     </message>
     <message>
         <source>文件不存在。</source>
-        <translation type="unfinished"></translation>
+        <translation>the file does not exist.</translation>
     </message>
     <message>
         <source>没有读取它的权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no permission to read it.</translation>
     </message>
     <message>
         <source>读取失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>reading it failed.</translation>
     </message>
 </context>
 <context>
@@ -804,18 +770,6 @@ Write levels as plain numbers</translation>
         <source>保存为…</source>
         <translation>Save As…</translation>
     </message>
-    <message>
-        <source>打开…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最近打开的文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>NoteWindow</name>
@@ -944,10 +898,6 @@ So here is the syntax as posted on Varnhold.</translation>
     <message>
         <source>保存失败</source>
         <translation>Saving failed</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

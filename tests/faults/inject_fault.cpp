@@ -1,7 +1,7 @@
 // Linked only into ostravane-editor-faults, the program built again from the same main.cpp
 // for tests: at start-up it injects the fatal failure named by its first argument and
 // answers the error box, printing its text, so that no run waits for a person. The
-// shipped program has none of this and reads no arguments.
+// shipped program has none of this (it takes the argument for a file to open).
 //
 //   window-not-created  creating the main window fails as if memory had run out
 //   out-of-memory       obtaining a text fails when 添加 (按钮1) is clicked

@@ -1,0 +1,123 @@
+// `ostravane-editor --check` over a 10 MB file of items, the whole process from its start
+// to its exit with no display, against libyaml reading the same file into events and
+// nothing more. Turns taken, the median of each. Beside them, where the process's time
+// goes: the file read as text and the text read as the server reads it, in this process.
+//
+//   ostravane-bench-check OUT.json [ROUNDS]
+
+#include "bench/item_text.h"
+#include "bench/results.h"
+#include "document/file_text.h"
+#include "item_reader/read_items.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+#include <yaml.h>
+
+namespace {
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The file read by libyaml into events, each dropped as soon as it is made; false when
+// libyaml stops.
+bool ParseFileEvents(const QString &path)
+{
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        return false;
+    yaml_parser_t parser;
+    yaml_parser_initialize(&parser);
+    yaml_parser_set_input_file(&parser, file);
+    bool ended = false;
+    yaml_event_t event;
+    while (!ended && yaml_parser_parse(&parser, &event)) {
+        ended = event.type == YAML_STREAM_END_EVENT;
+        yaml_event_delete(&event);
+    }
+    yaml_parser_delete(&parser);
+    std::fclose(file);
+    return ended;
+}
+
+// The program's exit code, or -1 when it did not end normally.
+int RunCheck(const QString &path)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setStandardOutputFile(QProcess::nullDevice());
+    editor.start(QStringLiteral(OSTRAVANE_EDITOR), {QStringLiteral("--check"), path});
+    if (!editor.waitForFinished(120000))
+        return -1;
+    return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fputs("usage: ostravane-bench-check OUT.json [ROUNDS]\n", stderr);
+        return 2;
+    }
+    const int rounds = std::max(1, arguments.value(2, QStringLiteral("7")).toInt());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("items.yml"));
+    QString text = bench::TypicalItemText(10 * bench::kMB);
+    text.truncate(text.lastIndexOf(u'\n') + 1); // whole lines: the file loads
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        std::fputs("cannot write the file of items\n", stderr);
+        return 1;
+    }
+    file.close();
+
+    std::vector<double> check, bare, decode, reading;
+    int exitCode = RunCheck(path); // once first, so that both read a file in the page cache
+    bool parsed = ParseFileEvents(path);
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        exitCode = std::max(exitCode, RunCheck(path));
+        check.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        parsed = ParseFileEvents(path) && parsed;
+        bare.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        const document::FileText read = document::ReadFileText(path, document::Digest::Skip);
+        decode.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        const item_reader::Reading items = item_reader::ReadItems(read.text);
+        reading.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double checkMs = Median(check), bareMs = Median(bare);
+    std::fprintf(stderr,
+                 "10MB: --check %.1f ms (exit code %d), libyaml's bare parse of the file %.1f ms; in this process "
+                 "the file read as text %.1f ms, the text read as the server reads it %.1f ms\n",
+                 checkMs, exitCode, bareMs, Median(decode), Median(reading));
+    const QJsonObject results{{"check_cli_ms_10MB", checkMs},
+                              {"bare_parse_file_ms_10MB", bareMs},
+                              {"check_cli_vs_bare_parse_10MB", bareMs > 0 ? checkMs / bareMs : 0},
+                              {"file_text_ms_10MB", Median(decode)},
+                              {"reading_ms_10MB", Median(reading)},
+                              {"check_cli_exit_code", exitCode},
+                              {"bare_parse_completed", parsed},
+                              {"file_bytes", double(QFile(path).size())}};
+    return bench::WriteResults(arguments[1], results) ? 0 : 1;
+}

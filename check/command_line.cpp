@@ -1,0 +1,108 @@
+#include "check/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace check {
+
+namespace {
+
+// The texts of the command line, translated under one context.
+class CommandLineText
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// The program's options, described in the language of the windows.
+struct Options {
+    QCommandLineOption check{QStringLiteral("check"),
+                             CommandLineText::tr("检查每个文件能否被服务器读入，逐条列出错误和提醒，不打开窗口。")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                            CommandLineText::tr("显示这段帮助。")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, CommandLineText::tr("显示版本号。")};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(
+            CommandLineText::tr("Ostravane 物品编辑器：生成服务器插件的物品配置，并检查已有的配置文件。"));
+        parser.addOption(check);
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"),
+            CommandLineText::tr("不加 --check：在窗口中打开的文件。加 --check：要检查的文件，- 表示标准输入。"),
+            QStringLiteral("[FILE...]"));
+    }
+};
+
+} // namespace
+
+bool NeedsWindow(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--")
+            return true;
+        if (argument.startsWith(u"--") || argument == u"-h" || argument == u"-?" || argument == u"-v")
+            return false;
+    }
+    return true;
+}
+
+CommandLine ParseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const Options options;
+    options.addTo(parser);
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.action = CommandLine::Action::Wrong;
+        const QStringList unknown = parser.unknownOptionNames();
+        line.error = unknown.isEmpty() ? parser.errorText()
+                                       : CommandLineText::tr("不认识的选项：%1").arg(unknown.join(QStringLiteral(", ")));
+        return line;
+    }
+    line.files = parser.positionalArguments();
+    if (parser.isSet(options.help)) {
+        line.action = CommandLine::Action::Help;
+    } else if (parser.isSet(options.version)) {
+        line.action = CommandLine::Action::Version;
+    } else if (parser.isSet(options.check)) {
+        line.action = line.files.isEmpty() ? CommandLine::Action::Wrong : CommandLine::Action::Check;
+        if (line.files.isEmpty())
+            line.error = CommandLineText::tr("--check 后面要写至少一个文件（- 表示标准输入）。");
+    } else if (line.files.size() > 1) {
+        line.action = CommandLine::Action::Wrong;
+        line.error = CommandLineText::tr("窗口一次只能打开一个文件；要检查几个文件，请加 --check。");
+    }
+    return line;
+}
+
+QString HelpText()
+{
+    QCommandLineParser parser;
+    Options().addTo(parser);
+    return parser.helpText()
+           + CommandLineText::tr("\n--check 的结果（退出码）：\n"
+                "  0  每个文件都能读入（可以有提醒）\n"
+                "  1  有文件读不进\n"
+                "  2  有文件无法打开，或参数有误\n");
+}
+
+QString WrongArgumentsText(const QString &error)
+{
+    return QCoreApplication::applicationName() + QStringLiteral(": ") + error + u'\n'
+           + CommandLineText::tr("用 --help 查看用法。") + u'\n';
+}
+
+QString VersionText()
+{
+    return QCoreApplication::applicationName() + u' ' + ProgramVersion() + u'\n';
+}
+
+QString ProgramVersion()
+{
+    return QStringLiteral(OSTRAVANE_VERSION);
+}
+
+} // namespace check

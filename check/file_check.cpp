@@ -1,0 +1,49 @@
+#include "check/file_check.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace check {
+
+document::FileText ReadStandardInput(QIODevice &in, const QString &name)
+{
+    // One byte more than the bound tells a text at the bound from a longer one.
+    QByteArray bytes;
+    while (bytes.size() <= document::kMaxFileBytes) {
+        const QByteArray chunk = in.read(std::min<qint64>(1 << 20, document::kMaxFileBytes + 1 - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes.append(chunk);
+    }
+    document::FileText file;
+    if (bytes.size() > document::kMaxFileBytes) {
+        // The words document::ReadFileText uses for a file over the bound.
+        file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：文件超过了 %2 MB 的上限。")
+                           .arg(name, QString::number(document::kMaxFileBytes / (1024 * 1024)));
+        return file;
+    }
+    file = document::DecodeFileText(bytes);
+    if (!file.refusal.isEmpty())
+        file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2").arg(name, file.refusal);
+    return file;
+}
+
+FileCheck CheckFileText(const document::FileText &file)
+{
+    FileCheck result;
+    if (!file.refusal.isEmpty()) {
+        result.refusal = file.refusal;
+        return result;
+    }
+    QList<item_reader::Finding> extra;
+    if (file.format.encoding == document::Encoding::Gb18030)
+        extra.append({item_reader::Finding::Severity::Warning,
+                      {std::max(file.format.firstForeignLine, 1), std::max(file.format.firstForeignColumn, 1)},
+                      document::ForeignEncodingWarning()});
+    result.reading = item_reader::ReadItems(file.text);
+    result.findings = item_reader::Findings(result.reading, extra);
+    result.warnings = static_cast<int>(result.reading.warnings.size() + extra.size());
+    return result;
+}
+
+} // namespace check

@@ -1,0 +1,303 @@
+// `ostravane-editor --check`: the real program run with no display (DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM removed), its lines, messages and exit codes.
+
+#include "check/command_line.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(check::CommandLine::Action)
+
+namespace {
+
+struct Run {
+    QString out;
+    QString err;
+    int exitCode = -1;
+};
+
+} // namespace
+
+class CheckCliTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void printsFindingsAndExitCode_data();
+    void printsFindingsAndExitCode();
+    void speaksEnglishWhenTheWindowsDo_data();
+    void speaksEnglishWhenTheWindowsDo();
+    void wrongArgumentsAndQuestions_data();
+    void wrongArgumentsAndQuestions();
+    void choosesTheWindowOnlyWhenAsked_data();
+    void choosesTheWindowOnlyWhenAsked();
+    void readsTheArguments_data();
+    void readsTheArguments();
+
+private:
+    Run run(const QStringList &arguments, const QByteArray &input = {}, const QString &language = u"zh_CN"_s);
+
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+constexpr int kLargeItems = 25000;
+const QByteArray kLoads = "Sword:\n  Id: DIAMOND_SWORD\n  Display: '&b神剑'\n";
+const QByteArray kWarned = "A:\n  Id: STONE\n  Options:\n    Unbreakable: maybe\nA:\n  Id: DIRT\n";
+const QByteArray kBroken = "A:\n  Id: STONE\n  Display: 'Bob's sword'\n";
+// "神剑" in GB18030, what a Chinese Windows editor saves as "ANSI", with CR LF breaks.
+const QByteArray kGb18030 = "A:\r\n  Id: STONE\r\n  Display: \xC9\xF1\xBD\xA3\r\n";
+
+const QString kUnbreakable = u"warning: Unbreakable 的值「maybe」不是 true 或 false：服务器不会按你的意思处理它。"_s;
+const QString kTwice = u"warning: 物品代号「A」在第 1 行已经用过：服务器只保留最后一个，前面那个会被悄悄丢掉。"_s;
+const QString kApostrophe =
+    u"error: 单引号文字在这里就结束了，后面却还有字：文字里的撇号 ' 要写成两个 ''，例如 'Bob''s sword'。"_s;
+const QString kForeign = u"warning: 这个文件是 GB18030（ANSI）编码的，而服务器只按 UTF-8 读取：它会把这个文件里的每个中文字都"
+                         "显示成「�」。保存时会改存为 UTF-8。"_s;
+
+} // namespace
+
+void CheckCliTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QList<QPair<QString, QByteArray>> files = {
+        {u"loads.yml"_s, kLoads}, {u"warned.yml"_s, kWarned}, {u"broken.yml"_s, kBroken}, {u"gb18030.yml"_s, kGb18030},
+        {u"nul.yml"_s, QByteArray("A:\n  Id: STONE\0\n", 16)}};
+    for (const auto &[name, bytes] : files) {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QVERIFY(QDir(m_dir.path()).mkdir(u"folder"_s));
+    // Over 4 MB: the program starts again with malloc in huge pages before reading it.
+    QFile large(m_dir.filePath(u"large.yml"_s));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    for (int i = 0; i < kLargeItems; ++i)
+        large.write(u"item%1:\r\n  Id: DIAMOND_SWORD\r\n  Display: '&b神剑 %1'\r\n  Lore:\r\n  - '&7一把锋利的剑，"
+                    "砍树也很快，还能挖矿，适合新手用'\r\n  Enchantments:\r\n  - Sharpness:5\r\n"_s.arg(i).toUtf8());
+    QVERIFY(large.size() > 4 * 1024 * 1024);
+}
+
+Run CheckCliTest::run(const QStringList &arguments, const QByteArray &input, const QString &language)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // As on a server reached over SSH: no X, no Wayland, no platform chosen for Qt.
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    environment.insert(u"LANGUAGE"_s, language);
+    // The system's own words in a refusal (strerror) in English, whatever the machine's locale.
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setWorkingDirectory(m_dir.path());
+    editor.start(QStringLiteral(EDITOR), arguments);
+    if (!editor.waitForStarted(10000))
+        return {};
+    editor.write(input);
+    editor.closeWriteChannel();
+    if (!editor.waitForFinished(60000))
+        return {};
+    Run result{QString::fromUtf8(editor.readAllStandardOutput()), QString::fromUtf8(editor.readAllStandardError()),
+               editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1};
+    return result;
+}
+
+void CheckCliTest::printsFindingsAndExitCode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QStringList>("errLines"); // each a line of standard error, in order
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("a file that loads") << QStringList{u"--check"_s, u"loads.yml"_s} << QByteArray()
+                                       << u"loads.yml: 可以粘贴：1 个物品\n"_s << QStringList() << 0;
+    QTest::newRow("warnings, in the order of their lines")
+        << QStringList{u"--check"_s, u"warned.yml"_s} << QByteArray()
+        << u"warned.yml:4:18: "_s + kUnbreakable + u"\nwarned.yml:5:1: "_s + kTwice
+               + u"\nwarned.yml: 可以粘贴：1 个物品，2 个提醒\n"_s
+        << QStringList() << 0;
+    QTest::newRow("a file that does not load")
+        << QStringList{u"--check"_s, u"broken.yml"_s} << QByteArray()
+        << u"broken.yml:3:17: "_s + kApostrophe + u"\nbroken.yml: 服务器读不进这个文件：第 3 行第 17 列有错误\n"_s
+        << QStringList() << 1;
+    QTest::newRow("GB18030 loads, warned at its first Chinese character")
+        << QStringList{u"--check"_s, u"gb18030.yml"_s} << QByteArray()
+        << u"gb18030.yml:3:12: "_s + kForeign + u"\ngb18030.yml: 可以粘贴：1 个物品，1 个提醒\n"_s << QStringList() << 0;
+    QTest::newRow("a missing file") << QStringList{u"--check"_s, u"missing.yml"_s} << QByteArray() << QString()
+                                    << QStringList{u"无法打开「missing.yml」：文件不存在。（No such file or directory）"_s} << 2;
+    QTest::newRow("a folder") << QStringList{u"--check"_s, u"folder"_s} << QByteArray() << QString()
+                              << QStringList{u"无法打开「folder」：这是一个文件夹。"_s} << 2;
+    QTest::newRow("a file with a NUL byte") << QStringList{u"--check"_s, u"nul.yml"_s} << QByteArray() << QString()
+                                            << QStringList{u"无法打开「nul.yml」：其中有 NUL 字节，不是文本文件。"_s} << 2;
+    QTest::newRow("- reads standard input")
+        << QStringList{u"--check"_s, u"-"_s} << kBroken
+        << u"<stdin>:3:17: "_s + kApostrophe + u"\n<stdin>: 服务器读不进这个文件：第 3 行第 17 列有错误\n"_s
+        << QStringList() << 1;
+    QTest::newRow("standard input in GB18030")
+        << QStringList{u"--check"_s, u"-"_s} << kGb18030
+        << u"<stdin>:3:12: "_s + kForeign + u"\n<stdin>: 可以粘贴：1 个物品，1 个提醒\n"_s << QStringList() << 0;
+    QTest::newRow("two files: one does not load")
+        << QStringList{u"--check"_s, u"broken.yml"_s, u"loads.yml"_s} << QByteArray()
+        << u"broken.yml:3:17: "_s + kApostrophe
+               + u"\nbroken.yml: 服务器读不进这个文件：第 3 行第 17 列有错误\nloads.yml: 可以粘贴：1 个物品\n"_s
+        << QStringList() << 1;
+    QTest::newRow("one unreadable among others: the others still checked, and 2")
+        << QStringList{u"--check"_s, u"missing.yml"_s, u"broken.yml"_s, u"-"_s} << kLoads
+        << u"broken.yml:3:17: "_s + kApostrophe
+               + u"\nbroken.yml: 服务器读不进这个文件：第 3 行第 17 列有错误\n<stdin>: 可以粘贴：1 个物品\n"_s
+        << QStringList{u"无法打开「missing.yml」：文件不存在。（No such file or directory）"_s} << 2;
+    QTest::newRow("a large file") << QStringList{u"--check"_s, u"large.yml"_s} << QByteArray()
+                                  << u"large.yml: 可以粘贴：%1 个物品\n"_s.arg(kLargeItems) << QStringList() << 0;
+    QTest::newRow("--check after the file") << QStringList{u"loads.yml"_s, u"--check"_s} << QByteArray()
+                                            << u"loads.yml: 可以粘贴：1 个物品\n"_s << QStringList() << 0;
+}
+
+void CheckCliTest::printsFindingsAndExitCode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(QStringList, errLines);
+    QFETCH(int, exitCode);
+    const Run result = run(arguments, input);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, errLines.isEmpty() ? QString() : errLines.join(u'\n') + u'\n');
+    QCOMPARE(result.exitCode, exitCode);
+}
+
+void CheckCliTest::speaksEnglishWhenTheWindowsDo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("warnings") << QStringList{u"--check"_s, u"warned.yml"_s}
+                              << u"warned.yml:4:18: warning: The value \"maybe\" of Unbreakable is not true or false: the "
+                                 "server will not take it as you mean it.\n"
+                                 "warned.yml:5:1: warning: The item code \"A\" is already used on line 1: the server keeps "
+                                 "only the last one and silently drops the earlier.\n"
+                                 "warned.yml: Ready to paste: 1 item, 2 warning(s)\n"_s
+                              << QString() << 0;
+    QTest::newRow("does not load") << QStringList{u"--check"_s, u"broken.yml"_s}
+                                   << u"broken.yml:3:17: error: The single-quoted text ends here, yet more follows: write an "
+                                      "apostrophe ' inside it as '', for example 'Bob''s sword'.\n"
+                                      "broken.yml: The server cannot load this file: error at line 3, column 17\n"_s
+                                   << QString() << 1;
+    QTest::newRow("missing") << QStringList{u"--check"_s, u"missing.yml"_s} << QString()
+                             << u"Cannot open \"missing.yml\": the file does not exist. (No such file or directory)\n"_s << 2;
+    QTest::newRow("no file") << QStringList{u"--check"_s} << QString()
+                             << u"ostravane-editor: --check needs at least one file (- for standard input).\n"
+                                "See --help for how to use it.\n"_s
+                             << 2;
+}
+
+void CheckCliTest::speaksEnglishWhenTheWindowsDo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+    const Run result = run(arguments, {}, u"en"_s);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.exitCode, exitCode);
+}
+
+void CheckCliTest::wrongArgumentsAndQuestions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("outStart");
+    QTest::addColumn<QString>("errStart");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("--check with no file") << QStringList{u"--check"_s} << QString()
+                                          << u"ostravane-editor: --check 后面要写至少一个文件"_s << 2;
+    QTest::newRow("an unknown option") << QStringList{u"--check"_s, u"--quiet"_s, u"loads.yml"_s} << QString()
+                                       << u"ostravane-editor: 不认识的选项：quiet\n"_s << 2;
+    QTest::newRow("an unknown option alone") << QStringList{u"--bogus"_s} << QString()
+                                             << u"ostravane-editor: 不认识的选项：bogus\n"_s << 2;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << u"Usage: "_s << QString() << 0;
+    QTest::newRow("-h with --check") << QStringList{u"--check"_s, u"-h"_s, u"broken.yml"_s} << u"Usage: "_s << QString() << 0;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << u"ostravane-editor " OSTRAVANE_VERSION "\n"_s << QString()
+                               << 0;
+}
+
+void CheckCliTest::wrongArgumentsAndQuestions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, outStart);
+    QFETCH(QString, errStart);
+    QFETCH(int, exitCode);
+    const Run result = run(arguments);
+    QVERIFY2(result.out.startsWith(outStart) && (!outStart.isEmpty() || result.out.isEmpty()), qPrintable(result.out));
+    QVERIFY2(result.err.startsWith(errStart) && (!errStart.isEmpty() || result.err.isEmpty()), qPrintable(result.err));
+    QCOMPARE(result.exitCode, exitCode);
+    if (arguments.contains(u"--help"_s)) {
+        // Every option, and the exit codes a script needs.
+        for (const QString &part : {u"--check"_s, u"--help"_s, u"--version"_s, u"FILE"_s, u"  2  "_s})
+            QVERIFY2(result.out.contains(part), qPrintable(part));
+    }
+}
+
+void CheckCliTest::choosesTheWindowOnlyWhenAsked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("nothing") << QStringList() << true;
+    QTest::newRow("a file") << QStringList{u"items.yml"_s} << true;
+    QTest::newRow("Qt's own options") << QStringList{u"-platform"_s, u"offscreen"_s, u"-style"_s, u"fusion"_s} << true;
+    QTest::newRow("--check") << QStringList{u"--check"_s, u"items.yml"_s} << false;
+    QTest::newRow("--check last") << QStringList{u"items.yml"_s, u"--check"_s} << false;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << false;
+    QTest::newRow("-v") << QStringList{u"-v"_s} << false;
+    QTest::newRow("an unknown long option") << QStringList{u"--bogus"_s} << false;
+    QTest::newRow("a file named --check after --") << QStringList{u"--"_s, u"--check"_s} << true;
+}
+
+void CheckCliTest::choosesTheWindowOnlyWhenAsked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, window);
+    QCOMPARE(check::NeedsWindow(QStringList{u"ostravane-editor"_s} + arguments), window);
+}
+
+void CheckCliTest::readsTheArguments_data()
+{
+    using Action = check::CommandLine::Action;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("nothing: the window") << QStringList() << Action::OpenWindow << QStringList();
+    QTest::newRow("a file for the window") << QStringList{u"items.yml"_s} << Action::OpenWindow << QStringList{u"items.yml"_s};
+    QTest::newRow("two files for the window") << QStringList{u"a.yml"_s, u"b.yml"_s} << Action::Wrong << QStringList{u"a.yml"_s, u"b.yml"_s};
+    QTest::newRow("files to check, in order") << QStringList{u"--check"_s, u"b.yml"_s, u"-"_s, u"a.yml"_s} << Action::Check
+                                              << QStringList{u"b.yml"_s, u"-"_s, u"a.yml"_s};
+    QTest::newRow("a file named like an option, after --")
+        << QStringList{u"--check"_s, u"--"_s, u"--version"_s} << Action::Check << QStringList{u"--version"_s};
+    QTest::newRow("--help wins over --check") << QStringList{u"--check"_s, u"a.yml"_s, u"--help"_s} << Action::Help
+                                              << QStringList{u"a.yml"_s};
+    QTest::newRow("-v") << QStringList{u"-v"_s} << Action::Version << QStringList();
+}
+
+void CheckCliTest::readsTheArguments()
+{
+    using Action = check::CommandLine::Action;
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QStringList, files);
+    const check::CommandLine line = check::ParseCommandLine(QStringList{u"ostravane-editor"_s} + arguments);
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.files, files);
+    QCOMPARE(line.error.isEmpty(), action != Action::Wrong);
+}
+
+QTEST_GUILESS_MAIN(CheckCliTest)
+#include "check_cli_test.moc"
