@@ -62,6 +62,100 @@ Result of --check (exit code):
     </message>
 </context>
 <context>
+    <name>FilePrompts</name>
+    <message>
+        <source>改存为 UTF-8</source>
+        <translation>Save as UTF-8</translation>
+    </message>
+    <message>
+        <source>「%1」是按 GB18030（ANSI）读入的。服务器只按 UTF-8 读取文件，所以保存时会把它写成 UTF-8，这样服务器才能正确显示其中的中文。以后保存这个文件不再询问。</source>
+        <translation>&quot;%1&quot; was read as GB18030 (ANSI). The server reads files only as UTF-8, so saving writes it as UTF-8, and the server then shows its Chinese text correctly. Later saves of this file will not ask again.</translation>
+    </message>
+    <message>
+        <source>保存为 UTF-8</source>
+        <translation>Save as UTF-8</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>文件已在磁盘上被修改</source>
+        <translation>File changed on disk</translation>
+    </message>
+    <message>
+        <source>「%1」在读入之后被别的程序改过了。保存会用输出框的内容覆盖那些修改。</source>
+        <translation>&quot;%1&quot; was changed by another program after it was read. Saving replaces those changes with the output box&apos;s text.</translation>
+    </message>
+    <message>
+        <source>仍然覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>「%1」在磁盘上被别的程序改过了，而输出框里有尚未保存的修改。重新读入会换成磁盘上的内容（可以用 Ctrl+Z 撤销）。</source>
+        <translation>&quot;%1&quot; was changed on disk by another program, and the output box has changes not saved. Reading it again replaces them with the text on disk (Ctrl+Z undoes it).</translation>
+    </message>
+    <message>
+        <source>重新读入</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>保留输出框的内容</source>
+        <translation>Keep the box&apos;s text</translation>
+    </message>
+    <message>
+        <source>继续编辑文件</source>
+        <translation>Continue with the file</translation>
+    </message>
+    <message>
+        <source>恢复的内容来自「%1」。要继续编辑这个文件吗？之后按 Ctrl+S 会把输出框的内容保存回这个文件。</source>
+        <translation>The restored text came from &quot;%1&quot;. Continue with that file? Ctrl+S then saves the output box back to it.</translation>
+    </message>
+    <message>
+        <source>继续编辑这个文件</source>
+        <translation>Continue with this file</translation>
+    </message>
+    <message>
+        <source>不用</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FileSession</name>
+    <message>
+        <source>文件在磁盘上被改过，但无法重新读入</source>
+        <translation>Changed on disk; could not read it again</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>Cannot open</translation>
+    </message>
+    <message>
+        <source>文件在磁盘上被改过，已重新读入（Ctrl+Z 撤销）</source>
+        <translation>Changed on disk; read again (Ctrl+Z undoes)</translation>
+    </message>
+    <message>
+        <source>「%1」在磁盘上被别的程序改过，已重新读入。按 Ctrl+Z 可回到之前的内容。</source>
+        <translation>&quot;%1&quot; was changed on disk by another program and was read again. Ctrl+Z brings back the text before.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>文件已不在磁盘上；保存时会重新写出</source>
+        <translation>Gone from disk; saving writes it again</translation>
+    </message>
+    <message>
+        <source>「%1」已不在磁盘上（被删除或改名）。保存时会重新写出它。</source>
+        <translation>&quot;%1&quot; is no longer on disk (removed or renamed). Saving writes it again.</translation>
+    </message>
+</context>
+<context>
     <name>FileText</name>
     <message>
         <source>无法打开「%1」：文件超过了 %2 MB 的上限。</source>
@@ -770,6 +864,18 @@ Write levels as plain numbers</translation>
         <source>保存为…</source>
         <translation>Save As…</translation>
     </message>
+    <message>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>最近打开的文件</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>NoteWindow</name>
@@ -898,6 +1004,10 @@ So here is the syntax as posted on Varnhold.</translation>
     <message>
         <source>保存失败</source>
         <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
