@@ -1,5 +1,5 @@
 // Reads the results of ostravane-bench-output (Google Benchmark JSON), of
-// ostravane-bench-startup, -live, -longline, -keeping and -check, and writes into OUTDIR:
+// ostravane-bench-startup, -live, -longline, -keeping, -check and -open, and writes into OUTDIR:
 //   summary.json  the figures the performance bounds are checked against
 //   summary.txt   the same for people, with each bound, the machine and its load
 //   plot.dat      append and read times against output size, for gnuplot
@@ -167,9 +167,9 @@ struct Bound
 
 int main(int argc, char *argv[])
 {
-    if (argc != 8) {
+    if (argc != 9) {
         std::fputs("usage: ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json LONG_LINE.json "
-                   "KEEPING.json CHECK.json OUTDIR\n",
+                   "KEEPING.json CHECK.json OPEN.json OUTDIR\n",
                    stderr);
         return 2;
     }
@@ -179,7 +179,8 @@ int main(int argc, char *argv[])
     const QJsonObject longLine = readJson(QString::fromLocal8Bit(argv[4]));
     const QJsonObject keeping = readJson(QString::fromLocal8Bit(argv[5]));
     const QJsonObject commandLine = readJson(QString::fromLocal8Bit(argv[6]));
-    const QDir outDir(QString::fromLocal8Bit(argv[7]));
+    const QJsonObject opening = readJson(QString::fromLocal8Bit(argv[7]));
+    const QDir outDir(QString::fromLocal8Bit(argv[8]));
     const QMap<QString, double> t = medians(outputBox);
     const QJsonObject s = startup.value(u"median").toObject();
 
@@ -241,6 +242,9 @@ int main(int argc, char *argv[])
         {"keep_delay_ms_max_10MB", keeping.value(u"keep_delay_ms_max_10MB").toDouble()},
         {"check_cli_ms_10MB", commandLine.value(u"check_cli_ms_10MB").toDouble()},
         {"check_cli_vs_bare_parse_10MB", commandLine.value(u"check_cli_vs_bare_parse_10MB").toDouble()},
+        {"open_ms_10MB", opening.value(u"open_ms_10MB").toDouble()},
+        {"open_ms_10MB_max", opening.value(u"open_ms_10MB_max").toDouble()},
+        {"open_ms_10MB_gb18030", opening.value(u"open_ms_10MB_gb18030").toDouble()},
         {"rss_MiB_after_clear_undo_10MB", keeping.value(u"rss_MiB_after_clear_undo_10MB").toDouble()},
         {"rss_MiB_before_clear_10MB", keeping.value(u"rss_MiB_before_clear_10MB").toDouble()},
         {"keep_on_disk_ms_10MB", keeping.value(u"keep_on_disk_ms_10MB").toDouble()},
@@ -328,6 +332,7 @@ int main(int argc, char *argv[])
         {"keep_delay_ms_max_10MB", "<= 2000", f["keep_delay_ms_max_10MB"] <= 2000},
         {"check_cli_ms_10MB", "<= 1500", f["check_cli_ms_10MB"] <= 1500},
         {"check_cli_vs_bare_parse_10MB", "<= 4", f["check_cli_vs_bare_parse_10MB"] <= 4},
+        {"open_ms_10MB", "<= 1500", f["open_ms_10MB"] <= 1500},
     };
 
     QFile json(outDir.filePath(QStringLiteral("summary.json")));
