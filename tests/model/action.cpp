@@ -167,7 +167,7 @@ QString Describe(const Action &a)
     case Verb::Restore:
         return u"click main 按钮14 (恢复上次的内容)"_s;
     case Verb::Save:
-        return u"press Ctrl+S in the main window and save to a new file"_s;
+        return u"press Ctrl+Shift+S in the main window and save to a new file"_s;
     }
     return {};
 }

@@ -19,7 +19,7 @@ enum class Verb {
     Redo,  // Ctrl+Shift+Z, or Ctrl+Y: as Undo
     Close, // a window: the top one by Esc, any open one by its close box
     Restore, // 按钮14 of the main window: an earlier run's text put back
-    Save,  // Ctrl+S in the main window, the file dialog answered with a new file's name
+    Save,  // Ctrl+Shift+S (save as) in the main window, the file dialog answered with a new file's name
 };
 
 // Where an edit goes: all the text (Ctrl+A), its start (Home), its end (End), a point or

@@ -306,7 +306,7 @@ Action ActionMaker::keyIn(Window window, const QString &control)
     return a;
 }
 
-// An action in the main window that names no control: 按钮14, or Ctrl+S.
+// An action in the main window that names no control: 按钮14, or Ctrl+Shift+S.
 Action ActionMaker::inMain(Verb verb)
 {
     Action a;

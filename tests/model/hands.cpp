@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -100,10 +101,26 @@ void Hands::perform(const QString &before)
         }
         break;
     case Verb::Restore:
-        if (auto *button = test::control<QAbstractButton>(m_window, u"按钮14"); button && button->isVisible())
+        if (auto *button = test::control<QAbstractButton>(m_window, u"按钮14"); button && button->isVisible()) {
+            // A text kept after a save comes from that file: the offer to go on with it is
+            // taken (the box's text is the same either way).
+            test::Answerer<QMessageBox> goOn([](QMessageBox *question) {
+                auto *yes = question->findChild<QAbstractButton *>(u"yes"_s);
+                if (question->objectName() == u"continueWithFilePrompt" && yes)
+                    yes->click();
+                else
+                    question->reject();
+            });
             QTest::mouseClick(button, Qt::LeftButton);
-        else
+            (void)QTest::qWaitFor([&goOn] { return goOn.answered() > 0; }, 100); // asked at once, or never
+            if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 1000))
+                fail(u"a question was still open after the restore"_s);
+            // The offscreen platform gives the activation back to no window (see SaveAs).
+            if (goOn.answered() > 0 && QApplication::activeWindow() != &m_window)
+                m_window.activateWindow();
+        } else {
             fail(u"按钮14 is not shown"_s);
+        }
         break;
     case Verb::Save:
         fail(u"a save needs the name of its file (SaveAs)"_s);
@@ -300,6 +317,8 @@ QString SaveAs(QWidget &main, const QString &path)
     test::Answerer<QFileDialog> dialog([&](QFileDialog *open) {
         auto *name = open->findChild<QLineEdit *>(u"fileNameEdit"_s);
         if (name) {
+            // As typed: the file suggested (the open one, which exists) is no longer chosen.
+            open->selectFile(path); // clears the list's choice; sets the name only without focus
             name->setText(path);
             static_cast<QDialog *>(open)->accept();
         } else {
@@ -307,12 +326,12 @@ QString SaveAs(QWidget &main, const QString &path)
             static_cast<QDialog *>(open)->reject();
         }
     });
-    QTest::keyClick(keyTarget(main), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(keyTarget(main), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCoreApplication::processEvents();
     if (dialog.timedOut())
         return u"the save dialog was still open after ten seconds"_s;
     if (dialog.answered() == 0)
-        return u"Ctrl+S opened no save dialog"_s;
+        return u"Ctrl+Shift+S opened no save dialog"_s;
     // A window system gives the activation back to the window under a closed dialog; the
     // offscreen platform leaves it with nothing.
     if (QApplication::activeWindow() != &main) {

@@ -20,7 +20,7 @@ inline constexpr int kSettleMs = 5000;
 // again).
 QString Perform(QWidget &window, const Action &action, const QString &before);
 
-// Verb::Save: Ctrl+S in the main window, the save dialog answered with path. Returns once
+// Verb::Save: Ctrl+Shift+S (save as) in the main window, the save dialog answered with path. Returns once
 // the dialog is gone; why the save could not be done, or nothing.
 QString SaveAs(QWidget &main, const QString &path);
 

@@ -45,7 +45,7 @@ struct Tally {
     qsizetype fieldSteps = 0;   // undo or redo that changed a box or a list's field
     qsizetype offered = 0;      // starts that offered an earlier run's text
     qsizetype restores = 0;     // 按钮14 clicked
-    qsizetype saves = 0;        // Ctrl+S, saved to a new file
+    qsizetype saves = 0;        // Ctrl+Shift+S, saved to a new file
     qsizetype largestOutput = 0;
     qsizetype historyForgotten = 0; // the output box's undo history reached its bound
     qint64 slowestMs = 0;       // the slowest action, with the check after it

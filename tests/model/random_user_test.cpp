@@ -131,7 +131,7 @@ Action escape(Window window)
     return a;
 }
 
-// An action of the main window that names no control: 按钮14, Ctrl+S.
+// An action of the main window that names no control: 按钮14, Ctrl+Shift+S.
 Action inMain(Verb verb)
 {
     Action a;
