@@ -436,16 +436,7 @@ void KeptWork::startWrite(QString text, bool rawBreaks, quint64 generation)
         m_sinceUnkept.invalidate();
         m_pause.stop();
     }
-    Write write;
-    write.text = std::move(text);
-    write.rawBreaks = rawBreaks;
-    write.isCopied = m_copyRevision > 0 && m_copiedGeneration == generation;
-    write.copiedHash = m_copiedHash;
-    write.sourceFile = m_sourceFile;
-    write.sourceRevision = m_sourceRevision;
-    write.generation = generation;
-    write.sequence = ++m_writeSequence;
-    write.copyRevision = m_copyRevision;
+    Write write = makeWrite(std::move(text), rawBreaks, generation);
     if (!holdOwnFile()) {
         failed(ownFileFailure());
         return;
@@ -511,19 +502,26 @@ bool KeptWork::keepNow()
         failed(ownFileFailure());
         return false;
     }
+    const std::shared_ptr<Written> written = writeFile(makeWrite(DocumentText(m_box), false, m_generation));
+    applyWritten(*written);
+    return written->ok;
+}
+
+// A write of text, the box's at generation, with what the file's header is to tell now.
+KeptWork::Write KeptWork::makeWrite(QString text, bool rawBreaks, quint64 generation)
+{
     Write write;
     write.path = m_path;
-    write.text = DocumentText(m_box);
-    write.isCopied = m_copyRevision > 0 && m_copiedGeneration == m_generation;
+    write.text = std::move(text);
+    write.rawBreaks = rawBreaks;
+    write.isCopied = m_copyRevision > 0 && m_copiedGeneration == generation;
     write.copiedHash = m_copiedHash;
     write.sourceFile = m_sourceFile;
     write.sourceRevision = m_sourceRevision;
-    write.generation = m_generation;
+    write.generation = generation;
     write.sequence = ++m_writeSequence;
     write.copyRevision = m_copyRevision;
-    const std::shared_ptr<Written> written = writeFile(std::move(write));
-    applyWritten(*written);
-    return written->ok;
+    return write;
 }
 
 std::shared_ptr<KeptWork::Written> KeptWork::writeFile(Write write)

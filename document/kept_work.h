@@ -147,6 +147,7 @@ private:
     void changed();
     void advance();
     void startWrite(QString text, bool rawBreaks, quint64 generation);
+    Write makeWrite(QString text, bool rawBreaks, quint64 generation);
     void writeDone();
     void takeFinishedWrite();
     void applyWritten(const Written &written);
