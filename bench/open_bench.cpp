@@ -1,7 +1,8 @@
 // Opening a file in the real main window, as Ctrl+O does: from the open to the text shown
-// in the box and the verdict answered, for a 10 MB file of items (UTF-8, CR LF breaks) and
-// the same file saved as GB18030 (read through the fallback), each open replacing the one
-// before it as one undo step.
+// in the box and the verdict answered, for a 10 MB file of items (UTF-8, CR LF breaks):
+// into the box emptied with 清空 (open_ms_10MB), over the 10 MB of the file opened before
+// (the replaced text kept for undo too), and the same file saved as GB18030 (read through
+// the fallback) over 10 MB.
 //
 //   ostravane-bench-open OUT.json [ROUNDS]
 
@@ -10,6 +11,7 @@
 #include "bench/results.h"
 #include "item_editor/live_check.h"
 #include "item_editor/main_window.h"
+#include "shell/output_box.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -90,18 +92,24 @@ int main(int argc, char *argv[])
         return 1;
     // Quiet before each open: the kept work of the open before written, nothing pending.
     const auto settle = [] { QTest::qWait(300); };
-    std::vector<double> opens, ansiOpens;
+    std::vector<double> opens, overOpens, ansiOpens;
     for (int round = 0; round < rounds; ++round) {
+        shell::ClearOutput(window.outputBox());
         settle();
-        opens.push_back(timeOpen(window, round % 2 ? other : utf8));
+        opens.push_back(timeOpen(window, utf8));
+        settle();
+        overOpens.push_back(timeOpen(window, other));
         settle();
         ansiOpens.push_back(timeOpen(window, ansi));
     }
     QJsonObject results;
     results.insert(u"open_ms_10MB", median(opens));
     results.insert(u"open_ms_10MB_max", *std::max_element(opens.begin(), opens.end()));
+    results.insert(u"open_ms_10MB_over_10MB", median(overOpens));
     results.insert(u"open_ms_10MB_gb18030", median(ansiOpens));
-    std::printf("open 10 MB: median %.0f ms, max %.0f ms; as GB18030: median %.0f ms (%d rounds)\n",
-                median(opens), *std::max_element(opens.begin(), opens.end()), median(ansiOpens), rounds);
+    std::printf("open 10 MB into the emptied box: median %.0f ms, max %.0f ms; over 10 MB: median %.0f ms; "
+                "as GB18030 over 10 MB: median %.0f ms (%d rounds)\n",
+                median(opens), *std::max_element(opens.begin(), opens.end()), median(overOpens), median(ansiOpens),
+                rounds);
     return bench::WriteResults(outPath, results) ? 0 : 1;
 }

@@ -244,6 +244,7 @@ int main(int argc, char *argv[])
         {"check_cli_vs_bare_parse_10MB", commandLine.value(u"check_cli_vs_bare_parse_10MB").toDouble()},
         {"open_ms_10MB", opening.value(u"open_ms_10MB").toDouble()},
         {"open_ms_10MB_max", opening.value(u"open_ms_10MB_max").toDouble()},
+        {"open_ms_10MB_over_10MB", opening.value(u"open_ms_10MB_over_10MB").toDouble()},
         {"open_ms_10MB_gb18030", opening.value(u"open_ms_10MB_gb18030").toDouble()},
         {"rss_MiB_after_clear_undo_10MB", keeping.value(u"rss_MiB_after_clear_undo_10MB").toDouble()},
         {"rss_MiB_before_clear_10MB", keeping.value(u"rss_MiB_before_clear_10MB").toDouble()},

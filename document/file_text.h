@@ -39,7 +39,7 @@ struct FileText {
     QByteArray digest; // ReadFileText: FileDigest of the bytes read (unless skipped)
 };
 
-// What tells one content of a file from another: the SHA-256 of its bytes.
+// What tells one content of a file from another: a hash of its bytes.
 QByteArray FileDigest(QByteArrayView bytes);
 
 // The bytes as text: refused when they hold a NUL byte (not a text file), or are neither
