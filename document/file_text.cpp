@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QStringDecoder>
+#include <cerrno>
 
 namespace document {
 
@@ -171,10 +172,14 @@ FileText ReadFileText(const QString &path, Digest digest)
         return file;
     }
     QFile in(path);
+    errno = 0;
     if (!in.open(QIODevice::ReadOnly)) {
+        // Qt reports every failed open as OpenError; the system's own error tells a file
+        // the user may not read.
+        const bool denied = in.error() == QFileDevice::PermissionsError || errno == EACCES || errno == EPERM;
         const QString why = !info.exists() ? Tr(QT_TRANSLATE_NOOP("FileText", "文件不存在。"))
-                            : in.error() == QFileDevice::PermissionsError ? Tr(QT_TRANSLATE_NOOP("FileText", "没有读取它的权限。"))
-                                                                        : Tr(QT_TRANSLATE_NOOP("FileText", "读取失败。"));
+                            : denied       ? Tr(QT_TRANSLATE_NOOP("FileText", "没有读取它的权限。"))
+                                           : Tr(QT_TRANSLATE_NOOP("FileText", "读取失败。"));
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2（%3）").arg(name, why, in.errorString());
         return file;
     }

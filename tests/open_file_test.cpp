@@ -7,6 +7,7 @@
 #include "item_editor/file_session.h"
 #include "item_editor/main_window.h"
 #include "shell/texts.h"
+#include "system_faults.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using item_editor::FilePrompts;
@@ -199,6 +201,9 @@ void OpenFileTest::refusedFilesChangeNothing_data()
     QTest::newRow("folder") << u"folder"_s << QByteArray() << u"这是一个文件夹"_s;
     QTest::newRow("missing") << u"missing.yml"_s << QByteArray() << u"文件不存在"_s;
     QTest::newRow("NUL bytes") << u"binary.yml"_s << QByteArray("a: 1\n\0b", 7) << u"「"_s;
+#ifdef Q_OS_LINUX
+    QTest::newRow("unreadable") << u"secret.yml"_s << QByteArray("a: 1\n") << u"没有读取它的权限"_s;
+#endif
     QTest::newRow("over 64 MB") << u"huge.yml"_s << QByteArray() << u"64 MB"_s;
 }
 
@@ -218,7 +223,18 @@ void OpenFileTest::refusedFilesChangeNothing()
     test::type(*m_window, u"编辑框2", u"kept"_s);
     test::click(*m_window, u"按钮1");
     const QString before = boxText();
+#ifdef Q_OS_LINUX
+    // Root reads any file: its right to is lowered for this thread meanwhile.
+    std::optional<PermissionsBind> bound;
+    if (name == u"secret.yml") {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        bound.emplace();
+    }
+#endif
     QVERIFY(!m_window->openFile(path));
+#ifdef Q_OS_LINUX
+    bound.reset();
+#endif
     QCOMPARE(boxText(), before);
     QCOMPARE(m_failures.size(), 1);
     QVERIFY2(m_failures[0].contains(QDir::toNativeSeparators(path)) && m_failures[0].contains(why),
