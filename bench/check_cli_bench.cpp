@@ -5,6 +5,7 @@
 //
 //   ostravane-bench-check OUT.json [ROUNDS]
 
+#include "bench/bare_parse.h"
 #include "bench/item_text.h"
 #include "bench/results.h"
 #include "document/file_text.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include <yaml.h>
 
 namespace {
 
@@ -39,13 +39,7 @@ bool ParseFileEvents(const QString &path)
     yaml_parser_t parser;
     yaml_parser_initialize(&parser);
     yaml_parser_set_input_file(&parser, file);
-    bool ended = false;
-    yaml_event_t event;
-    while (!ended && yaml_parser_parse(&parser, &event)) {
-        ended = event.type == YAML_STREAM_END_EVENT;
-        yaml_event_delete(&event);
-    }
-    yaml_parser_delete(&parser);
+    const bool ended = bench::ParseToEvents(&parser);
     std::fclose(file);
     return ended;
 }

@@ -1,11 +1,11 @@
 #include "bench/reading_figures.h"
 
+#include "bench/bare_parse.h"
 #include "item_reader/read_items.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <vector>
-#include <yaml.h>
 
 namespace bench {
 
@@ -25,14 +25,7 @@ bool ParseEvents(const QString &text)
     yaml_parser_initialize(&parser);
     yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char *>(utf8.constData()),
                                  size_t(utf8.size()));
-    bool ended = false;
-    yaml_event_t event;
-    while (!ended && yaml_parser_parse(&parser, &event)) {
-        ended = event.type == YAML_STREAM_END_EVENT;
-        yaml_event_delete(&event);
-    }
-    yaml_parser_delete(&parser);
-    return ended;
+    return ParseToEvents(&parser);
 }
 
 } // namespace
