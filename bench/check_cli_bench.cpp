@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
         parsed = ParseFileEvents(path) && parsed;
         bare.push_back(timer.nsecsElapsed() / 1e6);
         timer.restart();
-        const document::FileText read = document::ReadFileText(path, document::Digest::Skip);
+        const document::FileText read = document::ReadFileText(path);
         decode.push_back(timer.nsecsElapsed() / 1e6);
         timer.restart();
         const item_reader::Reading items = item_reader::ReadItems(read.text);

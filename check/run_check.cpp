@@ -15,7 +15,7 @@ int CheckFiles(const QStringList &files, QIODevice &in, QTextStream &out, QTextS
         const QString name = standardInput ? QString::fromUtf16(kStandardInputName) : argument;
         const FileCheck result =
             CheckFileText(standardInput ? ReadStandardInput(in, name)
-                                        : document::ReadFileText(argument, document::Digest::Skip));
+                                        : document::ReadFileText(argument));
         if (!result.refusal.isEmpty()) {
             out.flush(); // the message comes after what was printed of the files before
             err << result.refusal << '\n';

@@ -162,7 +162,7 @@ FileText DecodeFileText(const QByteArray &bytes)
     return file;
 }
 
-FileText ReadFileText(const QString &path, Digest digest)
+FileText ReadFileText(const QString &path)
 {
     FileText file;
     const QFileInfo info(path);
@@ -200,8 +200,7 @@ FileText ReadFileText(const QString &path, Digest digest)
         return file;
     }
     file = DecodeFileText(bytes);
-    if (digest == Digest::Take)
-        file.digest = FileDigest(bytes);
+    file.digest = FileDigest(bytes);
     if (!file.refusal.isEmpty())
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2").arg(name, file.refusal);
     return file;

@@ -36,7 +36,7 @@ struct FileText {
     QString text;    // every line break as LF; no byte order mark
     FileFormat format;
     QString refusal; // not empty: the bytes were not read, and why, in plain words
-    QByteArray digest; // ReadFileText: FileDigest of the bytes read (unless skipped)
+    QByteArray digest; // ReadFileText: FileDigest of the bytes read
 };
 
 // What tells one content of a file from another: a hash of its bytes.
@@ -48,9 +48,7 @@ FileText DecodeFileText(const QByteArray &bytes);
 
 // Reads the file at path whole and decodes it; refused, naming the file, when it is a
 // folder, cannot be read, or is larger than kMaxFileBytes.
-// Digest::Skip leaves digest empty, for a reader that never compares the file again.
-enum class Digest { Take, Skip };
-FileText ReadFileText(const QString &path, Digest digest = Digest::Take);
+FileText ReadFileText(const QString &path);
 
 // The bytes of text in format: every line break in it (CR LF, a lone CR or LF, U+2028,
 // U+2029) written as format's kind, UTF-8 with the byte order mark when format has one.
