@@ -85,6 +85,10 @@ void Collector::readFields(const Node *mapping)
             noteSwallowed(value, name);
         if (name == u"Id") {
             m_entry.notes.hasId = !IsNull(value);
+            if (IsScalar(value) && !IsNull(value) && !value->value().isEmpty())
+                item.id = ItemId{Owned(value->value()), LineOf(value->start()), ColumnOf(value->start())};
+            else
+                item.id.reset();
         } else if (name == u"Display") {
             item.display = IsScalar(value) && value->type == NodeType::Str ? std::optional(Owned(value->value())) : std::nullopt;
         } else if (name == u"Lore") {

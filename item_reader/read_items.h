@@ -39,8 +39,16 @@ struct Enchantment {
     int column = 0; // 1-based, in characters
 };
 
+// The item's Id value as written: a text, or a number read as text.
+struct ItemId {
+    QString text;
+    int line = 0;
+    int column = 0; // 1-based, in characters: where the value starts
+};
+
 struct Item {
     QString code;                    // the top-level key as read
+    std::optional<ItemId> id;        // Id when it is a non-empty single value
     int firstLine = 0, lastLine = 0; // 1-based, inclusive: the key's line to the last line of content
     std::optional<QString> display;  // Display as read; nullopt when absent or not a text
     QStringList lore;                // Lore's entries as read, in order

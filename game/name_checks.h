@@ -1,0 +1,21 @@
+#pragma once
+// Warnings for the names the chosen release of the game does not know: an item's Id and an
+// enchantment line's name. They never stop a text from loading; they say what the server
+// will complain of after a reload.
+
+#include "item_reader/read_items.h"
+
+#include <stop_token>
+
+namespace game {
+
+// For each item: its Id when no item of `release` has it, and each enchantment (written
+// with a level) whose name is none of the release's, with the nearest names; in line order.
+QList<item_reader::Warning> NameWarnings(const QList<item_reader::Item> &items, int release,
+                                         std::stop_token stop = {});
+
+// item_reader::ReadItems, with NameWarnings merged in by line when the text loads.
+// Thread-safe, as ReadItems is.
+item_reader::Reading ReadItemsForGame(const QString &text, int release, std::stop_token stop = {});
+
+} // namespace game
