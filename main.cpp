@@ -39,7 +39,7 @@ int RunWithoutWindow(const check::CommandLine &line)
     QTextStream outText(&out), errText(&err);
     switch (line.action) {
     case check::CommandLine::Action::Check:
-        return check::CheckFiles(line.files, in, outText, errText);
+        return check::CheckFiles(line.files, line.gameRelease, in, outText, errText);
     case check::CommandLine::Action::Help:
         outText << check::HelpText();
         return check::kEveryFileLoads;

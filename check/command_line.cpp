@@ -1,5 +1,7 @@
 #include "check/command_line.h"
 
+#include "game/game_tables.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -17,6 +19,11 @@ class CommandLineText
 struct Options {
     QCommandLineOption check{QStringLiteral("check"),
                              CommandLineText::tr("检查每个文件能否被服务器读入，逐条列出错误和提醒，不打开窗口。")};
+    QCommandLineOption gameVersion{QStringLiteral("game-version"),
+                                   CommandLineText::tr("和 --check 一起用：服务器的游戏版本，物品和附魔的名字按它检查"
+                                                       "（默认是最新的 %1）。")
+                                       .arg(game::GameTables::instance().releases().last()),
+                                   QStringLiteral("X.Y[.Z]")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                             CommandLineText::tr("显示这段帮助。")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, CommandLineText::tr("显示版本号。")};
@@ -26,6 +33,7 @@ struct Options {
         parser.setApplicationDescription(
             CommandLineText::tr("Ostravane 物品编辑器：生成服务器插件的物品配置，并检查已有的配置文件。"));
         parser.addOption(check);
+        parser.addOption(gameVersion);
         parser.addOption(help);
         parser.addOption(version);
         parser.addPositionalArgument(
@@ -71,6 +79,20 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         line.action = line.files.isEmpty() ? CommandLine::Action::Wrong : CommandLine::Action::Check;
         if (line.files.isEmpty())
             line.error = CommandLineText::tr("--check 后面要写至少一个文件（- 表示标准输入）。");
+        const game::GameTables &tables = game::GameTables::instance();
+        line.gameRelease = tables.newestRelease();
+        if (parser.isSet(options.gameVersion)) {
+            const QString version = parser.value(options.gameVersion);
+            line.gameRelease = tables.releaseIndex(version);
+            if (line.gameRelease < 0) {
+                line.action = CommandLine::Action::Wrong;
+                line.error = CommandLineText::tr("不认识的游戏版本「%1」：认识的版本有 %2。")
+                                 .arg(version, tables.releases().join(QStringLiteral(", ")));
+            }
+        }
+    } else if (parser.isSet(options.gameVersion)) {
+        line.action = CommandLine::Action::Wrong;
+        line.error = CommandLineText::tr("--game-version 只能和 --check 一起用。");
     } else if (line.files.size() > 1) {
         line.action = CommandLine::Action::Wrong;
         line.error = CommandLineText::tr("窗口一次只能打开一个文件；要检查几个文件，请加 --check。");

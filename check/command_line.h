@@ -1,6 +1,7 @@
 #pragma once
 // The program's arguments: `ostravane-editor [FILE]` opens the window,
-// `ostravane-editor --check FILE...` checks files and opens none; --help and --version.
+// `ostravane-editor --check [--game-version X.Y[.Z]] FILE...` checks files and opens none;
+// --help and --version.
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@ struct CommandLine {
     enum class Action { OpenWindow, Check, Help, Version, Wrong };
     Action action = Action::OpenWindow;
     QStringList files; // Check: the files to check; OpenWindow: the file to open, if any
+    int gameRelease = -1; // Check: the game's release names are checked against (game::GameTables)
     QString error;     // Wrong: what is wrong, in plain words
 };
 

@@ -1,5 +1,7 @@
 #include "check/file_check.h"
 
+#include "game/name_checks.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -28,7 +30,7 @@ document::FileText ReadStandardInput(QIODevice &in, const QString &name)
     return file;
 }
 
-FileCheck CheckFileText(const document::FileText &file)
+FileCheck CheckFileText(const document::FileText &file, int release)
 {
     FileCheck result;
     if (!file.refusal.isEmpty()) {
@@ -40,7 +42,7 @@ FileCheck CheckFileText(const document::FileText &file)
         extra.append({item_reader::Finding::Severity::Warning,
                       {std::max(file.format.firstForeignLine, 1), std::max(file.format.firstForeignColumn, 1)},
                       document::ForeignEncodingWarning()});
-    result.reading = item_reader::ReadItems(file.text);
+    result.reading = game::ReadItemsForGame(file.text, release);
     result.findings = item_reader::Findings(result.reading, extra);
     result.warnings = static_cast<int>(result.reading.warnings.size() + extra.size());
     return result;

@@ -22,8 +22,9 @@ struct FileCheck {
 // naming it `name`, when it is larger than document::kMaxFileBytes or is no text.
 document::FileText ReadStandardInput(QIODevice &in, const QString &name);
 
-// The file's text read as the server reads it; a file read as GB18030 gets the warning
-// that the server reads UTF-8 only, at the first character that is not UTF-8.
-FileCheck CheckFileText(const document::FileText &file);
+// The file's text read as the server reads it, names checked against the game's
+// `release`; a file read as GB18030 gets the warning that the server reads UTF-8 only, at
+// the first character that is not UTF-8.
+FileCheck CheckFileText(const document::FileText &file, int release);
 
 } // namespace check

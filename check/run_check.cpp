@@ -7,7 +7,7 @@
 
 namespace check {
 
-int CheckFiles(const QStringList &files, QIODevice &in, QTextStream &out, QTextStream &err)
+int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream &out, QTextStream &err)
 {
     int exitCode = kEveryFileLoads;
     for (const QString &argument : files) {
@@ -15,7 +15,8 @@ int CheckFiles(const QStringList &files, QIODevice &in, QTextStream &out, QTextS
         const QString name = standardInput ? QString::fromUtf16(kStandardInputName) : argument;
         const FileCheck result =
             CheckFileText(standardInput ? ReadStandardInput(in, name)
-                                        : document::ReadFileText(argument));
+                                        : document::ReadFileText(argument),
+                          release);
         if (!result.refusal.isEmpty()) {
             out.flush(); // the message comes after what was printed of the files before
             err << result.refusal << '\n';

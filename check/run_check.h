@@ -17,9 +17,9 @@ enum ExitCode : int {
 // The name standard input goes by in the printed lines.
 inline constexpr char16_t kStandardInputName[] = u"<stdin>";
 
-// Checks each of files in turn ("-": standard input, read from `in`): findings and a
-// summary line to `out`, why a file could not be read to `err`. Returns the worst
-// ExitCode of the files.
-int CheckFiles(const QStringList &files, QIODevice &in, QTextStream &out, QTextStream &err);
+// Checks each of files in turn ("-": standard input, read from `in`), names against the
+// game's `release`: findings and a summary line to `out`, why a file could not be read to
+// `err`. Returns the worst ExitCode of the files.
+int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream &out, QTextStream &err);
 
 } // namespace check

@@ -52,6 +52,8 @@ namespace {
 constexpr int kLargeItems = 25000;
 const QByteArray kLoads = "Sword:\n  Id: DIAMOND_SWORD\n  Display: '&b神剑'\n";
 const QByteArray kWarned = "A:\n  Id: STONE\n  Options:\n    Unbreakable: maybe\nA:\n  Id: DIRT\n";
+// Right in the newest release, too new for 1.20.4.
+const QByteArray kNewNames = "Mace:\n  Id: minecraft:mace\n  Enchantments:\n  - wind_burst:1\n";
 const QByteArray kBroken = "A:\n  Id: STONE\n  Display: 'Bob's sword'\n";
 // "神剑" in GB18030, what a Chinese Windows editor saves as "ANSI", with CR LF breaks.
 const QByteArray kGb18030 = "A:\r\n  Id: STONE\r\n  Display: \xC9\xF1\xBD\xA3\r\n";
@@ -70,6 +72,7 @@ void CheckCliTest::initTestCase()
     QVERIFY(m_dir.isValid());
     const QList<QPair<QString, QByteArray>> files = {
         {u"loads.yml"_s, kLoads}, {u"warned.yml"_s, kWarned}, {u"broken.yml"_s, kBroken}, {u"gb18030.yml"_s, kGb18030},
+        {u"names.yml"_s, kNewNames},
         {u"nul.yml"_s, QByteArray("A:\n  Id: STONE\0\n", 16)}};
     for (const auto &[name, bytes] : files) {
         QFile file(m_dir.filePath(name));
@@ -157,6 +160,20 @@ void CheckCliTest::printsFindingsAndExitCode_data()
         << QStringList{u"无法打开「missing.yml」：文件不存在。（No such file or directory）"_s} << 2;
     QTest::newRow("a large file") << QStringList{u"--check"_s, u"large.yml"_s} << QByteArray()
                                   << u"large.yml: 可以粘贴：%1 个物品\n"_s.arg(kLargeItems) << QStringList() << 0;
+    QTest::newRow("names: the newest release by default") << QStringList{u"--check"_s, u"names.yml"_s} << QByteArray()
+                                                          << u"names.yml: 可以粘贴：1 个物品\n"_s << QStringList() << 0;
+    QTest::newRow("names: an older release")
+        << QStringList{u"--check"_s, u"--game-version"_s, u"1.20.4"_s, u"names.yml"_s} << QByteArray()
+        << u"names.yml:2:7: warning: minecraft:mace 不是 1.20.4 的物品：1.20.5 起才有。\n"
+           "names.yml:4:5: warning: 附魔「wind_burst」不是 1.20.4 的附魔：1.20.5 起才有。\n"
+           "names.yml: 可以粘贴：1 个物品，2 个提醒\n"_s
+        << QStringList() << 0;
+    QTest::newRow("names: a release written with .0")
+        << QStringList{u"--check"_s, u"--game-version=1.20.0"_s, u"names.yml"_s} << QByteArray()
+        << u"names.yml:2:7: warning: minecraft:mace 不是 1.20 的物品：1.20.5 起才有。\n"
+           "names.yml:4:5: warning: 附魔「wind_burst」不是 1.20 的附魔：1.20.5 起才有。\n"
+           "names.yml: 可以粘贴：1 个物品，2 个提醒\n"_s
+        << QStringList() << 0;
     QTest::newRow("--check after the file") << QStringList{u"loads.yml"_s, u"--check"_s} << QByteArray()
                                             << u"loads.yml: 可以粘贴：1 个物品\n"_s << QStringList() << 0;
 }
@@ -194,6 +211,12 @@ void CheckCliTest::speaksEnglishWhenTheWindowsDo_data()
                                    << QString() << 1;
     QTest::newRow("missing") << QStringList{u"--check"_s, u"missing.yml"_s} << QString()
                              << u"Cannot open \"missing.yml\": the file does not exist. (No such file or directory)\n"_s << 2;
+    QTest::newRow("a name the release lacks")
+        << QStringList{u"--check"_s, u"--game-version"_s, u"1.20.4"_s, u"names.yml"_s}
+        << u"names.yml:2:7: warning: minecraft:mace is not an item of 1.20.4: it came in 1.20.5.\n"
+           "names.yml:4:5: warning: The enchantment \"wind_burst\" is not one of 1.20.4: it came in 1.20.5.\n"
+           "names.yml: Ready to paste: 1 item, 2 warning(s)\n"_s
+        << QString() << 0;
     QTest::newRow("no file") << QStringList{u"--check"_s} << QString()
                              << u"ostravane-editor: --check needs at least one file (- for standard input).\n"
                                 "See --help for how to use it.\n"_s
@@ -224,6 +247,12 @@ void CheckCliTest::wrongArgumentsAndQuestions_data()
                                        << u"ostravane-editor: 不认识的选项：quiet\n"_s << 2;
     QTest::newRow("an unknown option alone") << QStringList{u"--bogus"_s} << QString()
                                              << u"ostravane-editor: 不认识的选项：bogus\n"_s << 2;
+    QTest::newRow("an unknown game version")
+        << QStringList{u"--check"_s, u"--game-version"_s, u"1.12.2"_s, u"loads.yml"_s} << QString()
+        << u"ostravane-editor: 不认识的游戏版本「1.12.2」：认识的版本有 1.13, 1.13.1, 1.13.2, "_s << 2;
+    QTest::newRow("a game version without --check")
+        << QStringList{u"--game-version"_s, u"1.20.4"_s, u"loads.yml"_s} << QString()
+        << u"ostravane-editor: --game-version 只能和 --check 一起用。\n"_s << 2;
     QTest::newRow("--help") << QStringList{u"--help"_s} << u"Usage: "_s << QString() << 0;
     QTest::newRow("-h with --check") << QStringList{u"--check"_s, u"-h"_s, u"broken.yml"_s} << u"Usage: "_s << QString() << 0;
     QTest::newRow("--version") << QStringList{u"--version"_s} << u"ostravane-editor " OSTRAVANE_VERSION "\n"_s << QString()
@@ -242,7 +271,7 @@ void CheckCliTest::wrongArgumentsAndQuestions()
     QCOMPARE(result.exitCode, exitCode);
     if (arguments.contains(u"--help"_s)) {
         // Every option, and the exit codes a script needs.
-        for (const QString &part : {u"--check"_s, u"--help"_s, u"--version"_s, u"FILE"_s, u"  2  "_s})
+        for (const QString &part : {u"--check"_s, u"--game-version"_s, u"--help"_s, u"--version"_s, u"FILE"_s, u"  2  "_s})
             QVERIFY2(result.out.contains(part), qPrintable(part));
     }
 }
