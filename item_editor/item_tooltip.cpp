@@ -1,9 +1,12 @@
 #include "item_editor/item_tooltip.h"
 
 #include "item_editor/formatting_codes.h"
+#include "game/game_names.h"
 #include "item_reader/read_items.h"
 
 #include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace item_editor {
 
@@ -16,23 +19,51 @@ const QColor kGrey(0xAA, 0xAA, 0xAA);
 const QColor kRed(0xFF, 0x55, 0x55);
 const QColor kBlue(0x55, 0x55, 0xFF);
 
-bool isCurse(QStringView key)
+bool isCurse(const game::GameName &enchantment)
 {
-    return key == u"Curse of Binding" || key == u"Curse of Vanishing";
+    return enchantment.name == u"binding_curse" || enchantment.name == u"vanishing_curse";
+}
+
+// Without a display name the game shows the item's own name; for an Id it does not know,
+// the code stands in for it.
+QString ItemName(const item_reader::Item &item, int release)
+{
+    if (item.display)
+        return *item.display;
+    if (item.id)
+        if (const game::GameName *known = game::FindItem(item.id->text); known && known->in(release))
+            return known->display;
+    return item.code;
 }
 
 } // namespace
 
-QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &enchantmentNames)
+QString GameLevel(QStringView level, int maximum)
+{
+    bool whole = false;
+    const int value = level.trimmed().toInt(&whole);
+    if (!whole)
+        return level.toString();
+    if (value == 1 && maximum == 1)
+        return {};
+    if (value >= 1 && value <= 10)
+        return RomanLevel(QString::number(value));
+    return u"enchantment.level."_s + QString::number(value);
+}
+
+QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release)
 {
     QList<TooltipLine> lines;
-    // Without a display name the game shows the item's own name; the code stands in for it.
-    lines.append({item.display.value_or(item.code), item.enchantments.isEmpty() ? kWhite : kAqua, true});
+    lines.append({ItemName(item, release), item.enchantments.isEmpty() ? kWhite : kAqua, true});
     for (const QString &lore : item.lore)
         lines.append({lore, kDarkPurple, true});
     for (const item_reader::Enchantment &enchantment : item.enchantments) {
-        const QString name = enchantmentNames.value(enchantment.name, enchantment.name);
-        lines.append({name + u' ' + RomanLevel(enchantment.level), isCurse(enchantment.name) ? kRed : kGrey, false});
+        const game::GameName *known = game::FindEnchantment(enchantment.name, release);
+        if (known && !known->in(release))
+            known = nullptr;
+        const QString name = known ? listNames.value(known->name, known->display) : enchantment.name;
+        const QString level = known ? GameLevel(enchantment.level, known->maximum) : RomanLevel(enchantment.level);
+        lines.append({level.isEmpty() ? name : name + u' ' + level, known && isCurse(*known) ? kRed : kGrey, false});
     }
     if (item.unbreakable)
         lines.append({QCoreApplication::translate("ItemPreview", "无法破坏"), kBlue, false});

@@ -11,10 +11,17 @@ struct Item;
 
 namespace item_editor {
 
-// The display name (aqua when the item is enchanted, else white; italic), each lore line
-// (dark purple, italic), each enchantment by its shown name and level (grey; curses red)
-// and the unbreakable line (blue). enchantmentNames maps a key ("Sharpness") to the name
-// the enchantment list shows for it; a key it lacks is shown as written.
-QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &enchantmentNames);
+// The display name (aqua when the item is enchanted, else white; italic; without Display,
+// the game's own name for the Id in `release`, else the code), each lore line (dark purple,
+// italic), each enchantment by its shown name and level as the game shows them (grey;
+// curses red) and the unbreakable line (blue). An enchantment the game knows in `release`
+// (by any of its names) is shown by the name listNames gives its game name ("sharpness":
+// the name the enchantment list shows), else by its English name; any other as written.
+QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release);
+
+// An enchantment's level as the game shows it after the name: I to X; nothing for level 1
+// of an enchantment whose highest level is 1; the untranslated "enchantment.level.N" for
+// any other whole number; a level that is no number as written.
+QString GameLevel(QStringView level, int maximum);
 
 } // namespace item_editor

@@ -5,6 +5,7 @@
 #include "item_editor/item_tooltip.h"
 #include "item_editor/verdict.h"
 #include "item_editor/verdict_line.h"
+#include "game/name_checks.h"
 #include "item_reader/findings.h"
 
 #include <QPlainTextEdit>
@@ -29,16 +30,25 @@ const item_reader::Item *itemAt(const QList<item_reader::Item> &items, int line)
     return &items.last();
 }
 
+// Reads the text as the server does and checks its names against the game's release.
+OutputCheck::Reader GameReader(int release)
+{
+    return [release](const QString &text, std::stop_token stop) {
+        return game::ReadItemsForGame(text, release, std::move(stop));
+    };
+}
+
 } // namespace
 
 LiveCheck::LiveCheck(QPlainTextEdit *box, VerdictLine *verdict, ItemPreview *preview,
-                     QHash<QString, QString> enchantmentNames, QObject *parent)
+                     QHash<QString, QString> listNames, int release, QObject *parent)
     : QObject(parent)
     , m_box(box)
     , m_verdict(verdict)
     , m_preview(preview)
-    , m_enchantmentNames(std::move(enchantmentNames))
-    , m_check(box)
+    , m_listNames(std::move(listNames))
+    , m_release(release)
+    , m_check(box, nullptr, GameReader(release))
 {
     if (box->document()->isEmpty()) // no reading needed for what an empty box says
         m_verdict->showVerdict(VerdictText(item_reader::Reading{}), VerdictLine::Tone::Fine, QString());
@@ -78,7 +88,15 @@ void LiveCheck::showItemAtCaret()
     if (item && item == m_shownItem)
         return;
     m_shownItem = item;
-    m_preview->showItem(item ? ItemTooltip(*item, m_enchantmentNames) : QList<TooltipLine>());
+    m_preview->showItem(item ? ItemTooltip(*item, m_listNames, m_release) : QList<TooltipLine>());
+}
+
+void LiveCheck::setGameRelease(int release)
+{
+    if (release == m_release)
+        return;
+    m_release = release;
+    m_check.setReader(GameReader(release)); // the text is read again, and the preview follows
 }
 
 void LiveCheck::goToVerdict()

@@ -20,14 +20,17 @@ class LiveCheck : public QObject
 {
     Q_OBJECT
 public:
+    // listNames and release: as ItemTooltip takes them; names are checked against release.
     LiveCheck(QPlainTextEdit *box, VerdictLine *verdict, ItemPreview *preview,
-              QHash<QString, QString> enchantmentNames, QObject *parent);
+              QHash<QString, QString> listNames, int release, QObject *parent);
 
     const OutputCheck &check() const { return m_check; }
     // See OutputCheck::readAhead.
     void readAhead(const QString &text) { m_check.readAhead(text); }
     // See OutputCheck::setExtraWarnings.
     void setExtraWarnings(QList<item_reader::Warning> warnings) { m_check.setExtraWarnings(std::move(warnings)); }
+    // Names checked and the item previewed against another release of the game from now on.
+    void setGameRelease(int release);
 
 Q_SIGNALS:
     // The verdict line was clicked while the reading has more than one place to go to.
@@ -41,7 +44,8 @@ private:
     QPlainTextEdit *m_box;
     VerdictLine *m_verdict;
     ItemPreview *m_preview;
-    QHash<QString, QString> m_enchantmentNames;
+    QHash<QString, QString> m_listNames;
+    int m_release;
     OutputCheck m_check;
     const item_reader::Item *m_shownItem = nullptr;
 };

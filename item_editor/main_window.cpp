@@ -3,10 +3,13 @@
 #include "document/kept_work.h"
 #include "item_editor/file_drop.h"
 #include "item_editor/file_session.h"
+#include "game/game_names.h"
 #include "item_editor/fragments.h"
+#include "item_editor/game_version_choice.h"
 #include "item_editor/keep_failure_line.h"
 #include "item_editor/kept_work_offer.h"
 #include "item_editor/live_check.h"
+#include "item_editor/name_completion.h"
 #include "item_editor/unkept_work_prompt.h"
 #include "item_editor/whole_file_check.h"
 #include "shell/form_window.h"
@@ -78,11 +81,18 @@ MainWindow::MainWindow()
 
     addUndoKeys(output);
 
-    // The preview names each enchantment as the enchantment list does.
-    QHash<QString, QString> enchantmentNames;
+    // Names are checked, completed and previewed against the server's release of the game.
+    auto *gameVersion = new GameVersionChoice(ui->gameVersionList, this);
+    auto *completion = new NameCompletion(ui->编辑框3, ui->编辑框7, gameVersion->release(), this);
+    // The preview names each enchantment the list has as the list does.
+    QHash<QString, QString> listNames;
+    const int newest = game::GameTables::instance().newestRelease();
     for (int position = 0; position < ui->组合框3->count(); ++position)
-        enchantmentNames.insert(EnchantmentKey(position).toString(), ui->组合框3->itemText(position));
-    m_liveCheck = new LiveCheck(output, ui->标签19, ui->图片框1, std::move(enchantmentNames), this);
+        if (const game::GameName *known = game::FindEnchantment(EnchantmentKey(position), newest))
+            listNames.insert(known->name, ui->组合框3->itemText(position));
+    m_liveCheck = new LiveCheck(output, ui->标签19, ui->图片框1, std::move(listNames), gameVersion->release(), this);
+    connect(gameVersion, &GameVersionChoice::releaseChosen, m_liveCheck, &LiveCheck::setGameRelease);
+    connect(gameVersion, &GameVersionChoice::releaseChosen, completion, &NameCompletion::setRelease);
     new WholeFileCheck(m_liveCheck, output, this);
     addFileActions(output);
 }

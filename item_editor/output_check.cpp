@@ -108,6 +108,12 @@ void OutputCheck::setExtraWarnings(QList<item_reader::Warning> warnings)
     changed();
 }
 
+void OutputCheck::setReader(Reader reader)
+{
+    m_reader = std::move(reader);
+    changed();
+}
+
 void OutputCheck::settled()
 {
     // A read in flight is stale and stopping: the next one starts when it has ended.

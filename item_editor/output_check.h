@@ -53,6 +53,9 @@ public:
     // every reading from now on; the text is read again.
     void setExtraWarnings(QList<item_reader::Warning> warnings);
 
+    // Reads with `reader` from now on; the text is read again.
+    void setReader(Reader reader);
+
     // The box's next change makes its text this (line breaks LF or as the box stores
     // them): it is read from now on, beside the change, instead of copied out of the box
     // after it. Nothing is read ahead while a read is under way.

@@ -1,6 +1,7 @@
 // The main window's live check: the verdict line, the marked problem line and the preview
 // follow the output box as the user works; and the plain functions behind them.
 
+#include "game/game_tables.h"
 #include "gui_helpers.h"
 #include "item_editor/item_preview.h"
 #include "item_editor/item_tooltip.h"
@@ -97,7 +98,19 @@ void LiveCheckTest::tooltipLines_data()
     enchanted.unbreakable = true;
     QTest::newRow("enchanted: aqua name from the code, curses red, unknown names as written")
         << enchanted
-        << u"blade | #55ffff italic\n锋利 V | #aaaaaa\n消失组织 I | #ff5555\nGlow 12 | #aaaaaa\n耐久 x | #aaaaaa\n无法破坏 | #5555ff"_s;
+        << u"blade | #55ffff italic\n锋利 V | #aaaaaa\n消失组织 | #ff5555\nGlow 12 | #aaaaaa\n耐久 x | #aaaaaa\n无法破坏 | #5555ff"_s;
+
+    item_reader::Item named;
+    named.code = u"gs"_s;
+    named.id = item_reader::ItemId{u"minecraft:gold sword"_s, 2, 7};
+    QTest::newRow("no Display, an Id the game does not know: the code") << named << u"gs | #ffffff italic"_s;
+    named.id->text = u"minecraft:golden_sword"_s;
+    named.enchantments = {{u"DAMAGE_ALL"_s, u"11"_s, 3}, {u"mending"_s, u"1"_s, 4}, {u"Wind Burst"_s, u"1"_s, 5},
+                          {u"binding_curse"_s, u"+1"_s, 6}, {u"sharpness"_s, u"0"_s, 7}};
+    QTest::newRow("no Display: the game's name for the Id; enchantments by any name, levels as the game shows them")
+        << named
+        << u"Golden Sword | #55ffff italic\n锋利 enchantment.level.11 | #aaaaaa\nMending | #aaaaaa\n"
+           "Wind Burst I | #aaaaaa\nCurse of Binding | #ff5555\n锋利 enchantment.level.0 | #aaaaaa"_s;
 }
 
 void LiveCheckTest::tooltipLines()
@@ -105,8 +118,9 @@ void LiveCheckTest::tooltipLines()
     QFETCH(item_reader::Item, item);
     QFETCH(QString, lines);
     const QHash<QString, QString> names = {
-        {u"Sharpness"_s, u"锋利"_s}, {u"Curse of Vanishing"_s, u"消失组织"_s}, {u"Unbreaking"_s, u"耐久"_s}};
-    QCOMPARE(describe(item_editor::ItemTooltip(item, names)), lines);
+        {u"sharpness"_s, u"锋利"_s}, {u"vanishing_curse"_s, u"消失组织"_s}, {u"unbreaking"_s, u"耐久"_s}};
+    QCOMPARE(describe(item_editor::ItemTooltip(item, names, game::GameTables::instance().releaseIndex(u"1.21.4"))),
+             lines);
 }
 
 void LiveCheckTest::verdictTexts_data()

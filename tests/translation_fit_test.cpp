@@ -88,7 +88,15 @@ QList<Shown> shownTexts(QWidget *control)
     if (auto *list = qobject_cast<QComboBox *>(control)) {
         // A chosen item stands in the list's field, which keeps 2 pixels clear each side of its text.
         constexpr int kFieldTextMargin = 2;
-        const QSize field = list->lineEdit()->contentsRect().size() - QSize(2 * kFieldTextMargin, 0);
+        QSize field;
+        if (list->lineEdit()) {
+            field = list->lineEdit()->contentsRect().size() - QSize(2 * kFieldTextMargin, 0);
+        } else { // a list to pick from only: its field as the style draws it
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.frame = list->hasFrame();
+            field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).size();
+        }
         QList<Shown> items;
         for (int i = 0; i < list->count(); ++i) {
             const QString item = list->itemText(i);

@@ -13,7 +13,7 @@ source "$(dirname "$0")/lib.sh"
 
 # The preview's viewport (图片框1 in 分组框3), "left top width height" in the main window's
 # client area; the control table leaves it out.
-readonly PREVIEW="448 472 360 184"
+readonly PREVIEW="448 472 360 156"
 readonly FINE=008000 BROKEN=ff0000 # the verdict's text colours
 readonly GOLD=ffaa00 AQUA=55ffff RED=ff5555 GREY=aaaaaa DARK_PURPLE=aa00aa
 

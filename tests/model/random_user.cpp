@@ -229,6 +229,9 @@ void Driver::settle()
     QWidget *const expected = windowOf(m_model.top());
     if (!expected)
         return;
+    // A list of names offered while typing is closed, as a user closes it before going on.
+    if (QWidget *offered = QApplication::activePopupWidget())
+        QTest::keyClick(offered, Qt::Key_Escape);
     if (QApplication::activeWindow() != expected
         && !QTest::qWaitFor([&] { return QApplication::activeWindow() == expected; }, kSettleMs))
         fail(FailureKind::NotActive, windowName(m_model.top()), u"the window on top never became the active window"_s);

@@ -1,0 +1,44 @@
+#include "item_editor/game_version_choice.h"
+
+#include "game/game_tables.h"
+#include "shell/save_output.h"
+
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+
+namespace item_editor {
+
+namespace {
+
+const QString kSettingsKey = u"game/version"_s;
+
+} // namespace
+
+GameVersionChoice::GameVersionChoice(QComboBox *list, QObject *parent)
+    : QObject(parent)
+    , m_list(list)
+{
+    const game::GameTables &tables = game::GameTables::instance();
+    const QStringList &releases = tables.releases();
+    for (qsizetype i = releases.size() - 1; i >= 0; --i)
+        list->addItem(releases[i], int(i));
+    // A release the tables no longer have (or none remembered): the newest.
+    m_release = tables.releaseIndex(shell::ProgramSettings().value(kSettingsKey).toString());
+    if (m_release < 0)
+        m_release = tables.newestRelease();
+    list->setCurrentIndex(list->findData(m_release));
+    connect(list, &QComboBox::currentIndexChanged, this, &GameVersionChoice::chosen);
+}
+
+void GameVersionChoice::chosen(int row)
+{
+    const int release = m_list->itemData(row).toInt();
+    if (row < 0 || release == m_release)
+        return;
+    m_release = release;
+    shell::ProgramSettings().setValue(kSettingsKey, game::GameTables::instance().releases().value(release));
+    Q_EMIT releaseChosen(release);
+}
+
+} // namespace item_editor

@@ -1,0 +1,63 @@
+#pragma once
+// Completion of the game's names while typing: item names in the item-id box, enchantment
+// names in the custom enchantment box, of the chosen release. A name is offered when what
+// is typed is found anywhere in it, in any case (a space standing for an underscore): the
+// name itself first, then names that start with it, then the rest. What is typed stays as
+// typed until a name is taken (Enter on it, or a click).
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QCompleter;
+class QLineEdit;
+class QStringListModel;
+
+namespace item_editor {
+
+// The names offered to one box.
+class NameOffer : public QObject
+{
+    Q_OBJECT
+public:
+    using Key = std::function<QString(QStringView)>;
+    // key: the form names and what is typed are compared in.
+    NameOffer(QLineEdit *box, Key key);
+
+    void setNames(const QStringList &names);
+    // The names offered for a text, best first.
+    QStringList offeredFor(const QString &typed) const;
+    QCompleter *completer() const { return m_completer; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void typed(const QString &text);
+
+    QLineEdit *m_box;
+    Key m_key;
+    QStringList m_names;
+    std::vector<QString> m_keys; // m_names' keys
+    QStringListModel *m_offered;
+    QCompleter *m_completer;
+};
+
+class NameCompletion : public QObject
+{
+    Q_OBJECT
+public:
+    NameCompletion(QLineEdit *itemBox, QLineEdit *enchantmentBox, int release, QObject *parent = nullptr);
+
+    void setRelease(int release);
+
+    NameOffer *items() const { return m_items; }
+    NameOffer *enchantments() const { return m_enchantments; }
+
+private:
+    NameOffer *m_items;
+    NameOffer *m_enchantments;
+};
+
+} // namespace item_editor
