@@ -19,6 +19,7 @@
 
 #include "bench/item_text.h"
 #include "bench/platform.h"
+#include "bench/completion.h"
 #include "bench/preview_paint.h"
 #include "bench/reading_figures.h"
 #include "bench/results.h"
@@ -611,6 +612,9 @@ int main(int argc, char *argv[])
     const QJsonObject keystrokes{{"quick", interactions.quick(true, 8, 25)}, {"paced", interactions.paced(true, 6)}};
 
     const QJsonObject previewPaints = bench::MeasurePreviewPaints(20);
+    const QJsonObject completion = bench::MeasureCompletion(10);
+    std::fprintf(stderr, "completion: median %.2f ms, longest %.2f ms a keystroke\n",
+                 completion.value(u"median_ms").toDouble(), completion.value(u"longest_ms").toDouble());
 
     return bench::WriteResults(outPath, QJsonObject{{"checks_per_change", checks},
                                                   {"checks", checksBySize},
@@ -618,5 +622,6 @@ int main(int argc, char *argv[])
                                                   {"reading_10MB", reading},
                                                   {"append", appends},
                                                   {"keystroke", keystrokes},
-                                                  {"preview_paint", previewPaints}}) ? 0 : 1;
+                                                  {"preview_paint", previewPaints},
+                                                  {"completion", completion}}) ? 0 : 1;
 }

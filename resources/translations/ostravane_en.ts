@@ -60,6 +60,18 @@ Result of --check (exit code):
         <source>用 --help 查看用法。</source>
         <translation>See --help for how to use it.</translation>
     </message>
+    <message>
+        <source>和 --check 一起用：服务器的游戏版本，物品和附魔的名字按它检查（默认是最新的 %1）。</source>
+        <translation>With --check: the server's game version, which item and enchantment names are checked against (the newest, %1, unless given).</translation>
+    </message>
+    <message>
+        <source>不认识的游戏版本「%1」：认识的版本有 %2。</source>
+        <translation>Unknown game version &quot;%1&quot;: the known versions are %2.</translation>
+    </message>
+    <message>
+        <source>--game-version 只能和 --check 一起用。</source>
+        <translation>--game-version goes with --check only.</translation>
+    </message>
 </context>
 <context>
     <name>FilePrompts</name>
@@ -248,6 +260,61 @@ Result of --check (exit code):
     <message>
         <source>没有问题或提醒</source>
         <translation>No errors or warnings</translation>
+    </message>
+</context>
+<context>
+    <name>GameNames</name>
+    <message>
+        <source>%1 或 %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>；是不是 %1？</source>
+        <translation>; did you mean %1?</translation>
+    </message>
+    <message>
+        <source>%1 起才有</source>
+        <translation>it came in %1</translation>
+    </message>
+    <message>
+        <source>只到 %1 为止</source>
+        <translation>it was last in %1</translation>
+    </message>
+    <message>
+        <source>只在 %1 到 %2 的部分版本中有</source>
+        <translation>only some versions from %1 to %2 have it</translation>
+    </message>
+    <message>
+        <source>%1 不是 %2 的物品：%3</source>
+        <translation>%1 is not an item of %2: %3</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 不是 %2 的物品：游戏里没有这个名字。</source>
+        <translation>%1 is not an item of %2: the game has no such name.</translation>
+    </message>
+    <message>
+        <source>%1 不是 %2 的物品</source>
+        <translation>%1 is not an item of %2</translation>
+    </message>
+    <message>
+        <source>附魔「%1」不是 %2 的附魔：%3</source>
+        <translation>The enchantment &quot;%1&quot; is not one of %2: %3</translation>
+    </message>
+    <message>
+        <source>附魔「%1」不是 %2 的附魔：游戏里没有这个名字。</source>
+        <translation>The enchantment &quot;%1&quot; is not one of %2: the game has no such name.</translation>
+    </message>
+    <message>
+        <source>附魔「%1」不是 %2 的附魔</source>
+        <translation>The enchantment &quot;%1&quot; is not one of %2</translation>
     </message>
 </context>
 <context>
@@ -875,6 +942,18 @@ Write levels as plain numbers</translation>
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>服务器的游戏版本(&amp;V)：</source>
+        <translation>Game &amp;version:</translation>
+    </message>
+    <message>
+        <source>服务器的游戏版本</source>
+        <translation>The server's game version</translation>
+    </message>
+    <message>
+        <source>物品 ID 和附魔的名字按这个版本检查和补全</source>
+        <translation>Item IDs and enchantment names are checked and completed for this version</translation>
     </message>
 </context>
 <context>

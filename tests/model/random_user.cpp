@@ -232,8 +232,15 @@ void Driver::settle()
     // A list of names offered while typing is closed, as a user closes it before going on.
     if (QWidget *offered = QApplication::activePopupWidget())
         QTest::keyClick(offered, Qt::Key_Escape);
-    if (QApplication::activeWindow() != expected
-        && !QTest::qWaitFor([&] { return QApplication::activeWindow() == expected; }, kSettleMs))
+    // The offscreen platform activates a popup after it has shown, even one closed since; a
+    // window system never activates it and leaves the window active.
+    const auto isActive = [expected] {
+        if (const QWidget *active = QApplication::activeWindow();
+            active && active->windowType() == Qt::Popup && !active->isVisible())
+            expected->activateWindow();
+        return QApplication::activeWindow() == expected;
+    };
+    if (!isActive() && !QTest::qWaitFor(isActive, kSettleMs))
         fail(FailureKind::NotActive, windowName(m_model.top()), u"the window on top never became the active window"_s);
 }
 
