@@ -61,10 +61,16 @@ bool NameOffer::eventFilter(QObject *watched, QEvent *event)
     if (list->rect().contains(press->position().toPoint()))
         return false;
     list->hide();
-    QWidget *under = QApplication::widgetAt(at);
-    QWindow *window = m_box->window()->windowHandle();
-    if (!under || under->window() != m_box->window() || !window)
+    // Found in the box's window itself: the window system may not have taken the list
+    // away yet, and would name it as what is under the pointer.
+    QWidget *const top = m_box->window();
+    QWindow *const window = top->windowHandle();
+    const QPoint inTop = top->mapFromGlobal(at);
+    if (!window || !top->rect().contains(inTop))
         return true;
+    QWidget *under = top->childAt(inTop);
+    if (!under)
+        under = top;
     // What the window does with a press: the focus to the first that takes it on a click.
     for (QWidget *taker = under; taker; taker = taker->parentWidget()) {
         if (taker->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus)) {
@@ -74,13 +80,14 @@ bool NameOffer::eventFilter(QObject *watched, QEvent *event)
         if (taker->isWindow())
             break;
     }
-    // The press, and its release with it: the real release went to the list's window, which
-    // held the pointer when it was made.
+    // The press, and its release with it, at once: the real release goes to the list's
+    // window, which held the pointer when the button went down, and is lost there.
     const QPointF local = window->mapFromGlobal(press->globalPosition());
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(window, new QMouseEvent(type, local, local, press->globalPosition(), press->button(),
-                                                            type == QEvent::MouseButtonPress ? press->buttons() : Qt::NoButton,
-                                                            press->modifiers()));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent replay(type, local, local, press->globalPosition(), press->button(),
+                           type == QEvent::MouseButtonPress ? press->buttons() : Qt::NoButton, press->modifiers());
+        QCoreApplication::sendEvent(window, &replay);
+    }
     return true;
 }
 
