@@ -114,7 +114,7 @@ QJsonObject keepingBlock(int rounds)
     box.show();
     if (!QTest::qWaitForWindowExposed(&box))
         std::fputs("the box was not shown\n", stderr);
-    document::KeptWork work(&box);
+    document::KeptWork work(box.document());
     int written = 0;
     QObject::connect(&work, &document::KeptWork::kept, [&written] { ++written; });
     shell::SetOutput(&box, bench::TypicalItemText(10 * bench::kMB));

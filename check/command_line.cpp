@@ -22,7 +22,7 @@ struct Options {
     QCommandLineOption gameVersion{QStringLiteral("game-version"),
                                    CommandLineText::tr("和 --check 一起用：服务器的游戏版本，物品和附魔的名字按它检查"
                                                        "（默认是最新的 %1）。")
-                                       .arg(game::GameTables::instance().releases().last()),
+                                       .arg(game::GameTables::releases().last()),
                                    QStringLiteral("X.Y[.Z]")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                             CommandLineText::tr("显示这段帮助。")};
@@ -79,15 +79,15 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         line.action = line.files.isEmpty() ? CommandLine::Action::Wrong : CommandLine::Action::Check;
         if (line.files.isEmpty())
             line.error = CommandLineText::tr("--check 后面要写至少一个文件（- 表示标准输入）。");
-        const game::GameTables &tables = game::GameTables::instance();
-        line.gameRelease = tables.newestRelease();
+        using game::GameTables;
+        line.gameRelease = GameTables::newestRelease();
         if (parser.isSet(options.gameVersion)) {
             const QString version = parser.value(options.gameVersion);
-            line.gameRelease = tables.releaseIndex(version);
+            line.gameRelease = GameTables::releaseIndex(version);
             if (line.gameRelease < 0) {
                 line.action = CommandLine::Action::Wrong;
                 line.error = CommandLineText::tr("不认识的游戏版本「%1」：认识的版本有 %2。")
-                                 .arg(version, tables.releases().join(QStringLiteral(", ")));
+                                 .arg(version, GameTables::releases().join(QStringLiteral(", ")));
             }
         }
     } else if (parser.isSet(options.gameVersion)) {

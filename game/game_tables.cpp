@@ -40,24 +40,34 @@ const GameTables &GameTables::instance()
     return tables;
 }
 
-GameTables::GameTables()
+const QStringList &GameTables::releases()
 {
-    const QString versions = TableText(u"versions.txt"_s);
-    for (QStringView line : Lines(versions))
-        m_releases.append(line.trimmed().toString());
-    if (m_releases.isEmpty() || m_releases.size() > 64)
-        qFatal("The game's table of releases holds %d releases; 1 to 64 fit", int(m_releases.size()));
-    m_items = readNames(u"items.tsv"_s);
-    m_enchantments = readNames(u"enchantments.tsv"_s);
-    m_formerItems = readFormerNames(u"former_items.tsv"_s);
-    m_formerEnchantments = readFormerNames(u"former_enchantments.tsv"_s);
+    static const QStringList releases = [] {
+        QStringList read;
+        const QString versions = TableText(u"versions.txt"_s);
+        for (QStringView line : Lines(versions))
+            read.append(line.trimmed().toString());
+        if (read.isEmpty() || read.size() > 64)
+            qFatal("The game's table of releases holds %d releases; 1 to 64 fit", int(read.size()));
+        return read;
+    }();
+    return releases;
 }
 
-int GameTables::releaseIndex(QStringView version) const
+GameTables::GameTables()
+    : m_items(readNames(u"items.tsv"_s))
+    , m_enchantments(readNames(u"enchantments.tsv"_s))
+    , m_formerItems(readFormerNames(u"former_items.tsv"_s))
+    , m_formerEnchantments(readFormerNames(u"former_enchantments.tsv"_s))
+{
+}
+
+int GameTables::releaseIndex(QStringView version)
 {
     const QStringView trimmed = version.trimmed();
-    for (qsizetype i = 0; i < m_releases.size(); ++i) {
-        const QString &release = m_releases[i];
+    const QStringList &all = releases();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QString &release = all[i];
         if (trimmed == release || (trimmed.endsWith(u".0") && trimmed.chopped(2) == release
                                    && release.count(u'.') == 1))
             return int(i);
@@ -66,7 +76,7 @@ int GameTables::releaseIndex(QStringView version) const
 }
 
 // "1.13..1.20.2" or several such ranges joined by ",".
-quint64 GameTables::releasesOf(QStringView ranges) const
+quint64 GameTables::releasesOf(QStringView ranges)
 {
     quint64 bits = 0;
     for (QStringView range : QStringTokenizer(ranges, u',')) {
@@ -82,7 +92,7 @@ quint64 GameTables::releasesOf(QStringView ranges) const
 }
 
 // One name a line: name, English name, maximum, releases; tab-separated.
-std::vector<GameName> GameTables::readNames(const QString &file) const
+std::vector<GameName> GameTables::readNames(const QString &file)
 {
     std::vector<GameName> names;
     const QString text = TableText(file);
@@ -112,14 +122,14 @@ std::vector<FormerName> GameTables::readFormerNames(const QString &file)
     return names;
 }
 
-QString GameTables::firstRelease(quint64 releases) const
+QString GameTables::firstRelease(quint64 releases)
 {
-    return releases ? m_releases.value(std::countr_zero(releases)) : QString();
+    return releases ? GameTables::releases().value(std::countr_zero(releases)) : QString();
 }
 
-QString GameTables::lastRelease(quint64 releases) const
+QString GameTables::lastRelease(quint64 releases)
 {
-    return releases ? m_releases.value(63 - std::countl_zero(releases)) : QString();
+    return releases ? GameTables::releases().value(63 - std::countl_zero(releases)) : QString();
 }
 
 } // namespace game

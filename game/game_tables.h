@@ -29,30 +29,31 @@ struct FormerName {
 class GameTables
 {
 public:
+    // The names, read on first use (a few milliseconds: a window asks for them only once
+    // it is drawn, the check on its own thread).
     static const GameTables &instance();
 
-    // Release names, oldest first: "1.13", …, "1.21.4", ….
-    const QStringList &releases() const { return m_releases; }
-    int newestRelease() const { return int(m_releases.size()) - 1; }
+    // The releases alone, read apart from the names: release names, oldest first: "1.13",
+    // …, "1.21.4", ….
+    static const QStringList &releases();
+    static int newestRelease() { return int(releases().size()) - 1; }
     // The release a version names ("1.21.4"; "1.21.0" is "1.21"), or -1.
-    int releaseIndex(QStringView version) const;
+    static int releaseIndex(QStringView version);
+    // The first and last release of the releases bits, as "1.20.5" and "26.1".
+    static QString firstRelease(quint64 releases);
+    static QString lastRelease(quint64 releases);
 
     const std::vector<GameName> &items() const { return m_items; }
     const std::vector<GameName> &enchantments() const { return m_enchantments; }
     const std::vector<FormerName> &formerItems() const { return m_formerItems; }
     const std::vector<FormerName> &formerEnchantments() const { return m_formerEnchantments; }
 
-    // The first and last release of the releases bits, as "1.20.5" and "26.1".
-    QString firstRelease(quint64 releases) const;
-    QString lastRelease(quint64 releases) const;
-
 private:
     GameTables();
-    quint64 releasesOf(QStringView ranges) const;
-    std::vector<GameName> readNames(const QString &file) const;
+    static quint64 releasesOf(QStringView ranges);
+    static std::vector<GameName> readNames(const QString &file);
     static std::vector<FormerName> readFormerNames(const QString &file);
 
-    QStringList m_releases;
     std::vector<GameName> m_items, m_enchantments;
     std::vector<FormerName> m_formerItems, m_formerEnchantments;
 };

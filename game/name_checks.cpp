@@ -35,12 +35,12 @@ QString Shown(const QString &text)
 // Why a name some release has is not in `release`'s: when it came or went.
 QString OtherReleases(quint64 releases, int release)
 {
-    const GameTables &tables = GameTables::instance();
+    using Tables = GameTables;
     if (release < std::countr_zero(releases))
-        return Words::tr("%1 起才有").arg(tables.firstRelease(releases));
+        return Words::tr("%1 起才有").arg(Tables::firstRelease(releases));
     if (release > 63 - std::countl_zero(releases))
-        return Words::tr("只到 %1 为止").arg(tables.lastRelease(releases));
-    return Words::tr("只在 %1 到 %2 的部分版本中有").arg(tables.firstRelease(releases), tables.lastRelease(releases));
+        return Words::tr("只到 %1 为止").arg(Tables::lastRelease(releases));
+    return Words::tr("只在 %1 到 %2 的部分版本中有").arg(Tables::firstRelease(releases), Tables::lastRelease(releases));
 }
 
 // The warning's words for an Id `release` lacks, or nothing when it has it.
@@ -49,7 +49,7 @@ QString IdMessage(const QString &written, int release)
     const GameName *item = FindItem(written);
     if (item && item->in(release))
         return {};
-    const QString version = GameTables::instance().releases().value(release);
+    const QString version = GameTables::releases().value(release);
     // A former name's present one, a known item's nothing (it is right for other releases),
     // anything else the nearest names of the release.
     QStringList nearest;
@@ -73,7 +73,7 @@ QString EnchantmentMessage(const QString &written, int release)
     const GameName *enchantment = FindEnchantment(written, release);
     if (enchantment && enchantment->in(release))
         return {};
-    const QString version = GameTables::instance().releases().value(release);
+    const QString version = GameTables::releases().value(release);
     const QString name = Shown(written);
     const EnchantmentStyle style = StyleOf(written);
     QStringList nearest;

@@ -19,14 +19,14 @@ GameVersionChoice::GameVersionChoice(QComboBox *list, QObject *parent)
     : QObject(parent)
     , m_list(list)
 {
-    const game::GameTables &tables = game::GameTables::instance();
-    const QStringList &releases = tables.releases();
+    using game::GameTables;
+    const QStringList &releases = GameTables::releases();
     for (qsizetype i = releases.size() - 1; i >= 0; --i)
         list->addItem(releases[i], int(i));
     // A release the tables no longer have (or none remembered): the newest.
-    m_release = tables.releaseIndex(shell::ProgramSettings().value(kSettingsKey).toString());
+    m_release = GameTables::releaseIndex(shell::ProgramSettings().value(kSettingsKey).toString());
     if (m_release < 0)
-        m_release = tables.newestRelease();
+        m_release = GameTables::newestRelease();
     list->setCurrentIndex(list->findData(m_release));
     connect(list, &QComboBox::currentIndexChanged, this, &GameVersionChoice::chosen);
 }
@@ -37,7 +37,7 @@ void GameVersionChoice::chosen(int row)
     if (row < 0 || release == m_release)
         return;
     m_release = release;
-    shell::ProgramSettings().setValue(kSettingsKey, game::GameTables::instance().releases().value(release));
+    shell::ProgramSettings().setValue(kSettingsKey, game::GameTables::releases().value(release));
     Q_EMIT releaseChosen(release);
 }
 

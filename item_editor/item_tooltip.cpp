@@ -61,7 +61,9 @@ QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QStrin
         const game::GameName *known = game::FindEnchantment(enchantment.name, release);
         if (known && !known->in(release))
             known = nullptr;
-        const QString name = known ? listNames.value(known->name, known->display) : enchantment.name;
+        const QString name = !known ? enchantment.name
+                                    : listNames.value(game::EnchantmentKey(known->display),
+                                                      listNames.value(game::EnchantmentKey(known->name), known->display));
         const QString level = known ? GameLevel(enchantment.level, known->maximum) : RomanLevel(enchantment.level);
         lines.append({level.isEmpty() ? name : name + u' ' + level, known && isCurse(*known) ? kRed : kGrey, false});
     }

@@ -15,8 +15,9 @@ namespace item_editor {
 // the game's own name for the Id in `release`, else the code), each lore line (dark purple,
 // italic), each enchantment by its shown name and level as the game shows them (grey;
 // curses red) and the unbreakable line (blue). An enchantment the game knows in `release`
-// (by any of its names) is shown by the name listNames gives its game name ("sharpness":
-// the name the enchantment list shows), else by its English name; any other as written.
+// (by any of its names) is shown by the name listNames gives it (keyed by
+// game::EnchantmentKey of its English or game name: the name the enchantment list shows),
+// else by its English name; any other as written.
 QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release);
 
 // An enchantment's level as the game shows it after the name: I to X; nothing for level 1

@@ -86,10 +86,8 @@ MainWindow::MainWindow()
     auto *completion = new NameCompletion(ui->编辑框3, ui->编辑框7, gameVersion->release(), this);
     // The preview names each enchantment the list has as the list does.
     QHash<QString, QString> listNames;
-    const int newest = game::GameTables::instance().newestRelease();
     for (int position = 0; position < ui->组合框3->count(); ++position)
-        if (const game::GameName *known = game::FindEnchantment(EnchantmentKey(position), newest))
-            listNames.insert(known->name, ui->组合框3->itemText(position));
+        listNames.insert(game::EnchantmentKey(EnchantmentKey(position)), ui->组合框3->itemText(position));
     m_liveCheck = new LiveCheck(output, ui->标签19, ui->图片框1, std::move(listNames), gameVersion->release(), this);
     connect(gameVersion, &GameVersionChoice::releaseChosen, m_liveCheck, &LiveCheck::setGameRelease);
     connect(gameVersion, &GameVersionChoice::releaseChosen, completion, &NameCompletion::setRelease);

@@ -16,32 +16,39 @@ class QStringListModel;
 
 namespace item_editor {
 
-// The names offered to one box.
+class OfferedList;
+
+// The names offered to one box. The names and the list are made when first typed for:
+// the window starts without reading the game's tables.
 class NameOffer : public QObject
 {
     Q_OBJECT
 public:
     using Key = std::function<QString(QStringView)>;
-    // key: the form names and what is typed are compared in.
-    NameOffer(QLineEdit *box, Key key);
+    using Names = std::function<QStringList(int release)>;
+    // key: the form names and what is typed are compared in; names: a release's names.
+    NameOffer(QLineEdit *box, Key key, Names names, int release);
 
-    void setNames(const QStringList &names);
+    void setRelease(int release);
     // The names offered for a text, best first.
-    QStringList offeredFor(const QString &typed) const;
+    QStringList offeredFor(const QString &typed);
+    // The list's completer; null until something was typed.
     QCompleter *completer() const { return m_completer; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void typed(const QString &text);
+    void readNames();
 
     QLineEdit *m_box;
     Key m_key;
+    Names m_namesOf;
+    int m_release;
+    bool m_namesRead = false;
     QStringList m_names;
     std::vector<QString> m_keys; // m_names' keys
-    QStringListModel *m_offered;
-    QCompleter *m_completer;
+    QStringListModel *m_offered = nullptr;
+    QCompleter *m_completer = nullptr;
+    OfferedList *m_list = nullptr;
 };
 
 class NameCompletion : public QObject

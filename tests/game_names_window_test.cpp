@@ -29,7 +29,7 @@ QStringList offered(const QLineEdit *box)
 {
     QStringList names;
     const QCompleter *completer = box->findChild<item_editor::NameOffer *>()->completer();
-    if (!completer->popup()->isVisible())
+    if (!completer || !completer->popup()->isVisible())
         return names;
     for (int row = 0; row < completer->popup()->model()->rowCount(); ++row)
         names.append(completer->popup()->model()->index(row, 0).data().toString());

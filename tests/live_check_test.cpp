@@ -118,7 +118,7 @@ void LiveCheckTest::tooltipLines()
     QFETCH(item_reader::Item, item);
     QFETCH(QString, lines);
     const QHash<QString, QString> names = {
-        {u"sharpness"_s, u"锋利"_s}, {u"vanishing_curse"_s, u"消失组织"_s}, {u"unbreaking"_s, u"耐久"_s}};
+        {u"sharpness"_s, u"锋利"_s}, {u"curseofvanishing"_s, u"消失组织"_s}, {u"unbreaking"_s, u"耐久"_s}};
     QCOMPARE(describe(item_editor::ItemTooltip(item, names, game::GameTables::instance().releaseIndex(u"1.21.4"))),
              lines);
 }
