@@ -119,6 +119,9 @@ private Q_SLOTS:
         const game::GameTables &tables = game::GameTables::instance();
         QCOMPARE(list->currentText(), tables.releases().last());
         QCOMPARE(list->count(), tables.releases().size());
+        // Outside the form's Tab order, reached with its label's Alt+V.
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), list);
 
         auto *output = test::control<QPlainTextEdit>(*m_window, u"编辑框1");
         output->setPlainText(u"m:\n  Id: MACE\n"_s);
