@@ -29,8 +29,8 @@ struct FormerName {
 class GameTables
 {
 public:
-    // The names, read on first use (a few milliseconds: a window asks for them only once
-    // it is drawn, the check on its own thread).
+    // The names, read on first use: a few milliseconds, which the window leaves to the
+    // check's own thread and to the first keystroke in a box that offers names.
     static const GameTables &instance();
 
     // The releases alone, read apart from the names: release names, oldest first: "1.13",
