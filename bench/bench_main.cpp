@@ -21,11 +21,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     item_editor::MainWindow window;
-    window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.windowHandle()->isExposed() && !waited.hasExpired(10000))
-        QCoreApplication::processEvents();
+    bench::ShowAndWait(window);
 
     benchmark::AddCustomContext("qt_version", qVersion());
     benchmark::AddCustomContext("qt_platform", QGuiApplication::platformName().toStdString());

@@ -1,5 +1,6 @@
 #include "bench/completion.h"
 
+#include "bench/platform.h"
 #include "item_editor/main_window.h"
 
 #include <QAbstractItemView>
@@ -16,11 +17,7 @@ namespace bench {
 QJsonObject MeasureCompletion(int rounds)
 {
     item_editor::MainWindow window;
-    window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.windowHandle()->isExposed() && !waited.hasExpired(10000))
-        QCoreApplication::processEvents();
+    ShowAndWait(window);
     auto *box = window.findChild<QLineEdit *>(QStringLiteral("编辑框3"));
     box->setFocus();
 

@@ -568,16 +568,6 @@ private:
     qint64 m_changedNs = 0;
 };
 
-// Shows a main window and waits until the platform has exposed it.
-void show(item_editor::MainWindow &window)
-{
-    window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.windowHandle()->isExposed() && !waited.hasExpired(10000))
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -595,7 +585,7 @@ int main(int argc, char *argv[])
     QJsonObject checksBySize, aliasMerges;
     {
         item_editor::MainWindow window;
-        show(window);
+        bench::ShowAndWait(window);
         for (qsizetype size : {bench::kMB, 10 * bench::kMB})
             checksBySize.insert(bench::SizeName(size), measureChecks(window, size, checks));
         aliasMerges = measureAliasMerges(window, checks);
@@ -605,8 +595,8 @@ int main(int argc, char *argv[])
                  reading.value(u"bare_parse_ms").toDouble());
 
     item_editor::MainWindow small, large;
-    show(small);
-    show(large);
+    bench::ShowAndWait(small);
+    bench::ShowAndWait(large);
     Interactions interactions(small, large);
     const QJsonObject appends{{"quick", interactions.quick(false, 8, 25)}, {"paced", interactions.paced(false, 6)}};
     const QJsonObject keystrokes{{"quick", interactions.quick(true, 8, 25)}, {"paced", interactions.paced(true, 6)}};

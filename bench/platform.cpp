@@ -1,6 +1,10 @@
 #include "bench/platform.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +28,15 @@ std::unique_ptr<QTemporaryDir> g_dataRoot;
 int g_childFolders = 0;
 
 } // namespace
+
+void ShowAndWait(QWidget &window)
+{
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.windowHandle()->isExposed() && !waited.hasExpired(10000))
+        QCoreApplication::processEvents();
+}
 
 void UseScratchDataFolder()
 {

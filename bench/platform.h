@@ -1,7 +1,12 @@
 #pragma once
 // Where the benchmarks' windows are shown, and where the program keeps its files meanwhile.
 
+class QWidget;
+
 namespace bench {
+
+// Shows a window and waits (up to 10 s) until the platform has exposed it.
+void ShowAndWait(QWidget &window);
 
 // Unless QT_QPA_PLATFORM says otherwise: the offscreen platform with a 1280 × 1024
 // screen, large enough for the main window to be centred on it whole. Call it before

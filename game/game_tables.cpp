@@ -91,17 +91,29 @@ quint64 GameTables::releasesOf(QStringView ranges)
     return bits;
 }
 
-// One name a line: name, English name, maximum, releases; tab-separated.
+namespace {
+
+// A table's rows of tab-separated fields, each row `fields` long.
+QList<QList<QStringView>> Rows(const QString &text, const QString &file, qsizetype fields)
+{
+    QList<QList<QStringView>> rows;
+    for (QStringView line : Lines(text)) {
+        rows.append(line.split(u'\t'));
+        if (rows.last().size() != fields)
+            qFatal("The game's table %s has a line of %d fields", qPrintable(file), int(rows.last().size()));
+    }
+    return rows;
+}
+
+} // namespace
+
+// One name a line: name, English name, maximum, releases.
 std::vector<GameName> GameTables::readNames(const QString &file)
 {
     std::vector<GameName> names;
     const QString text = TableText(file);
-    for (QStringView line : Lines(text)) {
-        const QList<QStringView> fields = line.split(u'\t');
-        if (fields.size() != 4)
-            qFatal("The game's table %s has a line of %d fields", qPrintable(file), int(fields.size()));
+    for (const QList<QStringView> &fields : Rows(text, file, 4))
         names.push_back({fields[0].toString(), fields[1].toString(), fields[2].toInt(), releasesOf(fields[3])});
-    }
     return names;
 }
 
@@ -110,10 +122,7 @@ std::vector<FormerName> GameTables::readFormerNames(const QString &file)
 {
     std::vector<FormerName> names;
     const QString text = TableText(file);
-    for (QStringView line : Lines(text)) {
-        const QList<QStringView> fields = line.split(u'\t');
-        if (fields.size() != 2)
-            qFatal("The game's table %s has a line of %d fields", qPrintable(file), int(fields.size()));
+    for (const QList<QStringView> &fields : Rows(text, file, 2)) {
         FormerName former{fields[0].toString(), {}};
         for (QStringView present : fields[1].split(u'|'))
             former.present.append(present.toString());
