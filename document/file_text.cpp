@@ -1,5 +1,7 @@
 #include "document/file_text.h"
 
+#include "document/gb18030.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -145,20 +147,18 @@ FileText DecodeFileText(const QByteArray &bytes)
         file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。"));
         return file;
     }
-    QStringDecoder gb18030("GB18030", QStringConverter::Flag::Stateless);
-    if (!gb18030.isValid()) {
+    if (!CanDecodeGb18030()) {
         file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。"));
         return file;
     }
-    QString text = gb18030.decode(body);
-    if (gb18030.hasError()) {
+    Gb18030Text decoded = DecodeGb18030(body);
+    if (!decoded.whole) {
         file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "既不是 UTF-8 也不是 GB18030 编码的文字。"));
         return file;
     }
     file.format.encoding = Encoding::Gb18030;
-    QStringDecoder before("GB18030", QStringConverter::Flag::Stateless);
-    EndPlace(QString(before.decode(body.first(foreign))), file.format.firstForeignLine, file.format.firstForeignColumn);
-    file.text = WithLfBreaks(std::move(text));
+    EndPlace(DecodeGb18030(body.first(foreign)).text, file.format.firstForeignLine, file.format.firstForeignColumn);
+    file.text = WithLfBreaks(std::move(decoded.text));
     return file;
 }
 

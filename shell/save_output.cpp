@@ -35,12 +35,18 @@ QString startFolder()
 } // namespace
 
 // With no organization set, the program's name stands in for it, so that the file is not
-// filed under Qt's "Unknown Organization".
+// filed under Qt's "Unknown Organization". On Windows a file too, in %APPDATA% beside the
+// kept work, not the registry: all that is the user's stays in one folder.
 QSettings ProgramSettings()
 {
     const QString program = QCoreApplication::applicationName();
     const QString organization = QCoreApplication::organizationName();
-    return QSettings(QSettings::UserScope, organization.isEmpty() ? program : organization, program);
+#ifdef Q_OS_WIN
+    constexpr QSettings::Format kFormat = QSettings::IniFormat;
+#else
+    constexpr QSettings::Format kFormat = QSettings::NativeFormat;
+#endif
+    return QSettings(kFormat, QSettings::UserScope, organization.isEmpty() ? program : organization, program);
 }
 
 void RememberFolderOf(const QString &filePath)

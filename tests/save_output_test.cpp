@@ -63,10 +63,9 @@ QStringList entries(const QString &folder)
 
 
 
-// The program's settings file, named after the program, as no organization is set.
 QSettings programSettings()
 {
-    return QSettings(QSettings::UserScope, QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    return shell::ProgramSettings();
 }
 
 enum class Failure { MissingFolder, FolderAtPath, FileAsFolder, ProcFileSystem, NoPermission, ReadOnly, DiskFull };
@@ -99,8 +98,18 @@ private:
 void SaveOutputTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // A file named after the program, as no organization is set: in the test's own
+    // configuration folder here, in %APPDATA% (the test's own Wine prefix) on Windows.
+    const QString file = programSettings().fileName();
+#ifdef Q_OS_WIN
+    const QString roaming = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    QVERIFY2(!roaming.isEmpty() && file.startsWith(roaming, Qt::CaseInsensitive), qPrintable(file));
+    const QString program = QCoreApplication::applicationName();
+    QVERIFY2(file.endsWith(u'/' + program + u'/' + program + u".ini"_s), qPrintable(file));
+#else
     const QString testConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QVERIFY2(programSettings().fileName().startsWith(testConfig), qPrintable(programSettings().fileName()));
+    QVERIFY2(file.startsWith(testConfig), qPrintable(file));
+#endif
 }
 
 void SaveOutputTest::cleanupTestCase()

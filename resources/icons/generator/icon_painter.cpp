@@ -2,9 +2,12 @@
 // lines with a cut gem, the item, in front of it, on a rounded teal square. The small
 // sizes leave out detail that would only blur: fewer, thicker lines and a plain gem.
 //
-// Usage: icon-painter OUTPUT_DIR  (writes ostravane-editor-N.png for each size N)
+// Usage: icon-painter OUTPUT_DIR  (writes ostravane-editor-N.png for each size N, and
+// ostravane-editor.ico, which holds them all, for the Windows program's resources)
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -116,6 +119,31 @@ QImage paintIcon(int size)
     return image;
 }
 
+// An icon file of PNG images, one per size, as Windows reads them since Vista: a 6-byte
+// header, a 16-byte entry per image (0 stands for 256 pixels), then the images' bytes.
+QByteArray IconFile(const QList<std::pair<int, QByteArray>> &pngs)
+{
+    QByteArray file;
+    const auto add16 = [&file](quint16 value) { file.append(char(value & 0xff)).append(char(value >> 8)); };
+    const auto add32 = [&](quint32 value) { add16(quint16(value & 0xffff)); add16(quint16(value >> 16)); };
+    add16(0);                  // reserved
+    add16(1);                  // an icon, not a cursor
+    add16(quint16(pngs.size()));
+    quint32 offset = 6 + 16 * quint32(pngs.size());
+    for (const auto &[size, png] : pngs) {
+        file.append(char(size >= 256 ? 0 : size)).append(char(size >= 256 ? 0 : size));
+        file.append(char(0)).append(char(0)); // no palette, reserved
+        add16(1);                              // colour planes
+        add16(32);                             // bits per pixel
+        add32(quint32(png.size()));
+        add32(offset);
+        offset += quint32(png.size());
+    }
+    for (const auto &entry : pngs)
+        file.append(entry.second);
+    return file;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -128,12 +156,25 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(arguments[1]);
+    QList<std::pair<int, QByteArray>> pngs;
     for (const int size : kSizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
         const QString path = out.filePath(QStringLiteral("ostravane-editor-%1.png").arg(size));
-        if (!paintIcon(size).save(path, "PNG")) {
+        QFile file(path);
+        if (!paintIcon(size).save(&buffer, "PNG") || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) {
             err << "cannot write " << path << '\n';
             return 1;
         }
+        pngs.append({size, png});
+    }
+    const QString icoPath = out.filePath(QStringLiteral("ostravane-editor.ico"));
+    QFile ico(icoPath);
+    const QByteArray icoBytes = IconFile(pngs);
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(icoBytes) != icoBytes.size()) {
+        err << "cannot write " << icoPath << '\n';
+        return 1;
     }
     return 0;
 }
