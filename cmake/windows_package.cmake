@@ -17,13 +17,16 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION .)
 
-# Where the DLLs are: Qt's bin/, the compiler's own (libstdc++, libgcc) and MinGW's
-# (winpthread). Every other import is Windows' own.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-  OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(compiler_dll_dir "${libstdcxx}" DIRECTORY)
-find_file(OSTRAVANE_WINPTHREAD_DLL libwinpthread-1.dll PATH_SUFFIXES lib bin REQUIRED)
-get_filename_component(winpthread_dir "${OSTRAVANE_WINPTHREAD_DLL}" DIRECTORY)
+# Where the DLLs are: Qt's bin/ and the MinGW run-time's folders. Every other import is
+# Windows' own.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw_runtime.cmake)
+ostravane_mingw_runtime_dlls(runtime_dlls)
+set(runtime_dll_dirs "")
+foreach(dll IN LISTS runtime_dlls)
+  get_filename_component(dir "${dll}" DIRECTORY)
+  list(APPEND runtime_dll_dirs "${dir}")
+endforeach()
+list(REMOVE_DUPLICATES runtime_dll_dirs)
 if(NOT CMAKE_OBJDUMP)
   message(FATAL_ERROR "Reading a Windows program's imports needs MinGW's objdump (CMAKE_OBJDUMP)")
 endif()
@@ -31,8 +34,9 @@ endif()
 install(CODE "
   set(ostravane_program \"$<TARGET_FILE:ostravane-editor>\")
   set(ostravane_plugins \"$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>;$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>\")
-  set(ostravane_dll_dirs \"$<TARGET_FILE_DIR:Qt6::Core>;${compiler_dll_dir};${winpthread_dir}\")
+  set(ostravane_dll_dirs \"$<TARGET_FILE_DIR:Qt6::Core>;${runtime_dll_dirs}\")
   set(ostravane_objdump \"${CMAKE_OBJDUMP}\")
   set(ostravane_strip \"${CMAKE_STRIP}\")
+  set(ostravane_build_dir \"${PROJECT_BINARY_DIR}\")
 ")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/windows_runtime.cmake)

@@ -4,7 +4,6 @@
 #include "document/file_text.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,12 +71,11 @@ private Q_SLOTS:
 
     void gb18030IsReadAndWrittenBackAsUtf8()
     {
-        // "物品:\n  Display: 神剑\n" as a Chinese Windows editor saves it ("ANSI").
+        // "A:\n  Display: 神剑\n" as a Chinese Windows editor saves it ("ANSI"): 神剑 is
+        // C9 F1 BD A3 in GB18030. The bytes are written out, as Qt on Windows has no
+        // GB18030 encoder.
         const QString text = QStringLiteral("A:\n  Display: 神剑\n");
-        QStringEncoder gb("GB18030");
-        QVERIFY(gb.isValid());
-        const QByteArray bytes = gb.encode(text);
-        QVERIFY(bytes != text.toUtf8());
+        const QByteArray bytes("A:\n  Display: \xC9\xF1\xBD\xA3\n");
         const document::FileText file = document::DecodeFileText(bytes);
         QVERIFY2(file.refusal.isEmpty(), qPrintable(file.refusal));
         QCOMPARE(file.text, text);

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -250,8 +249,8 @@ void OpenFileTest::refusedFilesChangeNothing()
 void OpenFileTest::gb18030IsWarnedOfAndSavedAsUtf8OnceAgreed()
 {
     const QString text = u"sword:\n  Id: DIAMOND_SWORD\n  Display: '&b神剑'\n"_s;
-    QStringEncoder gb("GB18030");
-    const QByteArray ansi = gb.encode(text);
+    // 神剑 in GB18030 (C9 F1 BD A3), written out: Qt on Windows has no GB18030 encoder.
+    const QByteArray ansi("sword:\n  Id: DIAMOND_SWORD\n  Display: '&b\xC9\xF1\xBD\xA3'\n");
     const QString path = write(u"ansi.yml"_s, ansi);
     QVERIFY(m_window->openFile(path));
     QCOMPARE(boxText(), text);

@@ -2,7 +2,7 @@
 # (g++-mingw-w64-x86-64-posix), whose std::thread and std::mutex the editor uses.
 # Libraries and packages are looked up only under CMAKE_FIND_ROOT_PATH, so that the
 # host's own Qt in /usr is never taken for the Windows one; scripts/windows adds the
-# prefixes of its Windows Qt and libyaml there.
+# prefix of its Windows Qt there.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -18,10 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Test programs run under Wine (scripts/windows gives each build a Wine prefix of its own).
+# Test programs run under Wine (scripts/test-windows gives each test a Wine prefix of its
+# own), through wine-run, which hands on the QT_* variables Wine would keep from them.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  find_program(OSTRAVANE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-  if(OSTRAVANE_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${OSTRAVANE_WINE})
-  endif()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
 endif()

@@ -19,7 +19,7 @@ user_folder() {
   winepath -u "$path" 2>/dev/null | tr -d '\r'
 }
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OstravaneEditor'
-registered() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -F "$1"; }
+registered() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -aF "$1"; }
 
 start_x
 start_wm
