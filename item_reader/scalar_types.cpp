@@ -48,10 +48,13 @@ struct Patterns {
         u"(?:\\.([0-9]*))?(?:[ \\t]*(?:Z|([-+][0-9][0-9]?)(?::([0-9][0-9])?)?))?)?"_qs)};
 };
 
-// One set per thread: matching shares no state between threads.
+// One set for every thread. QRegularExpression compiles a pattern under a lock of its own
+// and matching only reads it, so threads may share one. (Not one set per thread in a
+// thread_local: MinGW-w64 frees a thread's thread_local storage before it runs the
+// destructors of what lives there, and the worker threads then crashed as they ended.)
 const Patterns &P()
 {
-    thread_local const Patterns patterns;
+    static const Patterns patterns;
     return patterns;
 }
 

@@ -1,5 +1,5 @@
 // A tiny program that meets one fatal failure, named by its argument. It answers the
-// error box itself (printing the box's text) so that no run waits for a person.
+// error box itself (printing the box's text, in UTF-8 on every system) so that no run waits for a person.
 
 #include "shell/fatal.h"
 #include "shell/output_box.h"
@@ -18,7 +18,7 @@ void answerTheErrorBoxWhenItShows()
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            std::printf("error box: %s\n", qPrintable(box->text()));
+            std::printf("error box: %s\n", box->text().toUtf8().constData());
             std::fflush(stdout);
             box->accept();
         }
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
         if (failure == "out-of-memory") {
             shell::FailNextAllocation();
             const QString joined = shell::JoinTexts({u"a", u"b"});
-            std::printf("not reached: %s\n", qPrintable(joined));
+            std::printf("not reached: %s\n", joined.toUtf8().constData());
         } else if (failure == "out-of-memory-appending" || failure == "out-of-memory-setting") {
             QPlainTextEdit box;
             shell::FailNextAllocation();
@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
                 shell::AppendOutput(&box, QStringLiteral("  Lore:\r\n"));
             else
                 shell::SetOutput(&box, QStringLiteral("  - skill{s=}"));
-            std::printf("not reached: %s\n", qPrintable(box.toPlainText()));
+            std::printf("not reached: %s\n", box.toPlainText().toUtf8().constData());
         } else if (failure == "window-not-created") {
             shell::FailNextWindowCreation();
             auto *window = shell::CreateMainWindowOrFail([] { return new QWidget; });

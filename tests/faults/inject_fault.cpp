@@ -19,7 +19,7 @@ namespace {
 
 void say(const QString &line)
 {
-    std::printf("%s\n", qPrintable(line));
+    std::printf("%s\n", line.toUtf8().constData()); // UTF-8, as the test reads it, on Windows too
     std::fflush(stdout);
 }
 
