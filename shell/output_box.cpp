@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace shell {
@@ -17,6 +18,10 @@ void AppendOutput(QPlainTextEdit *box, const QString &text)
     const QTextCursor cursor = ObtainOrFail([&] { return document::AppendText(box->document(), text); });
     box->setTextCursor(cursor);
     box->ensureCursorVisible();
+    // A caret on the last line may count as shown while that line is partly cut off at the
+    // bottom (it depends on the font's line height): at the end, the box shows the end.
+    if (cursor.atEnd())
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
 }
 
 void SetOutput(QPlainTextEdit *box, const QString &text)

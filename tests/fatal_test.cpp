@@ -1,5 +1,7 @@
 // The fatal failures end the process with exit code -1 after showing an error box.
 
+#include "minus_one_exit_code.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -34,7 +36,7 @@ void FatalTest::endsWithErrorBoxAndMinusOne()
     QVERIFY2(output.contains(QStringLiteral("error box: ") + boxText), qPrintable(output));
     QVERIFY(!output.contains(QStringLiteral("not reached")));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(probe.exitCode(), 255); // -1 as the shell sees it
+    QCOMPARE(probe.exitCode(), test::kMinusOneExitCode);
 }
 
 QTEST_GUILESS_MAIN(FatalTest)

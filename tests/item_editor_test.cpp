@@ -78,6 +78,11 @@ void ItemEditorTest::init()
     m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+#ifdef Q_OS_WIN
+    // Windows keeps the work in %APPDATA%, which no variable moves: each test starts
+    // with none there instead (the test program has a Wine prefix of its own).
+    QVERIFY(QDir(programDataFolder()).removeRecursively());
+#endif
     m_window = new item_editor::MainWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));

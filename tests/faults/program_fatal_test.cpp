@@ -2,6 +2,8 @@
 // window and handlers) built with a test-only fault hook: each shows its error box and
 // the process ends with exit code -1, without waiting for anyone.
 
+#include "minus_one_exit_code.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -32,11 +34,12 @@ void ProgramFatalTest::endsWithErrorBoxAndMinusOne()
     QProcess editor;
     editor.start(QStringLiteral(EDITOR_WITH_FAULTS), {fault});
     QVERIFY2(editor.waitForFinished(60000), "the program is still running: something waits for a person");
-    const QString output = QString::fromUtf8(editor.readAllStandardOutput());
-    QVERIFY2(output.startsWith(before + QStringLiteral("error box: ") + boxText), qPrintable(output));
+    // Lines end in CR LF on Windows, where the C library's text output writes them so.
+    const QString output = QString::fromUtf8(editor.readAllStandardOutput()).remove(u'\r');
+    QVERIFY2(output.startsWith(before + QStringLiteral("error box: ") + boxText), output.toUtf8().constData());
     QVERIFY2(!output.contains(QStringLiteral("not reached")), qPrintable(output));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(editor.exitCode(), 255); // -1 as the shell sees it
+    QCOMPARE(editor.exitCode(), test::kMinusOneExitCode);
 }
 
 QTEST_GUILESS_MAIN(ProgramFatalTest)

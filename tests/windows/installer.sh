@@ -19,7 +19,14 @@ user_folder() {
   winepath -u "$path" 2>/dev/null | tr -d '\r'
 }
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OstravaneEditor'
-registered() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -aF "$1"; }
+# A value under the key, as "Name"="value". reg query prints in the console's code page
+# (GBK on a Chinese Windows); reg export writes UTF-16, which is read as such (with the
+# .reg file's escapes: \" for a quote).
+registered() {
+  rm -f "$work/key.reg"
+  "$wine" reg export "$key" "$(windows_path "$work/key.reg")" /y >/dev/null 2>&1 || return 1
+  iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' | grep -F "\"$1\"="
+}
 
 start_x
 start_wm
@@ -33,7 +40,7 @@ menu="$(user_folder APPDATA)/Microsoft/Windows/Start Menu/Programs"
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller in $installed"
 [ -f "$menu/Ostravane编辑器.lnk" ] || fail "no Start-menu entry 'Ostravane编辑器' in $menu: $(ls "$menu")"
 registered DisplayName | grep -q 'Ostravane编辑器' || fail "no DisplayName registered under $key"
-registered QuietUninstallString | grep -qF 'uninstall.exe" /S' || fail "no QuietUninstallString registered"
+registered QuietUninstallString | grep -qF 'uninstall.exe\" /S' || fail "no QuietUninstallString registered"
 note "installed into $installed, with a Start-menu entry and a registered uninstaller"
 
 windows_editor "$installed/ostravane-editor.exe"
