@@ -12,18 +12,25 @@ namespace document {
 
 namespace {
 
-constexpr UINT kGb18030CodePage = 54936;
+// GB18030 is code page 54936. Where the system lacks it (Wine 8 does), GBK (936), its
+// two-byte part, still reads everyday Chinese text; its four-byte sequences then count as
+// bytes that could not be read.
+UINT CodePage()
+{
+    static const UINT page = IsValidCodePage(54936) ? 54936 : IsValidCodePage(936) ? 936 : 0;
+    return page;
+}
 
 // The decoded text, or nothing when flags reject the bytes. Files are at most 64 MB, so
 // their sizes fit the int the call takes.
 bool Decode(QByteArrayView bytes, DWORD flags, QString &text)
 {
     const int size = int(bytes.size());
-    const int length = MultiByteToWideChar(kGb18030CodePage, flags, bytes.data(), size, nullptr, 0);
+    const int length = MultiByteToWideChar(CodePage(), flags, bytes.data(), size, nullptr, 0);
     if (length <= 0)
         return false;
     text.resize(length);
-    return MultiByteToWideChar(kGb18030CodePage, flags, bytes.data(), size,
+    return MultiByteToWideChar(CodePage(), flags, bytes.data(), size,
                                reinterpret_cast<wchar_t *>(text.data()), length) == length;
 }
 
@@ -31,7 +38,7 @@ bool Decode(QByteArrayView bytes, DWORD flags, QString &text)
 
 bool CanDecodeGb18030()
 {
-    return IsValidCodePage(kGb18030CodePage);
+    return CodePage() != 0;
 }
 
 Gb18030Text DecodeGb18030(QByteArrayView bytes)

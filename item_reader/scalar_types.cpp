@@ -48,10 +48,17 @@ struct Patterns {
         u"(?:\\.([0-9]*))?(?:[ \\t]*(?:Z|([-+][0-9][0-9]?)(?::([0-9][0-9])?)?))?)?"_qs)};
 };
 
-// One set for every thread. QRegularExpression compiles a pattern under a lock of its own
-// and matching only reads it, so threads may share one. (Not one set per thread in a
-// thread_local: MinGW-w64 frees a thread's thread_local storage before it runs the
-// destructors of what lives there, and the worker threads then crashed as they ended.)
+#ifdef Q_OS_WIN
+// Objects with destructors in thread_local storage are unsafe with MinGW-w64, which frees a
+// thread's storage before it runs those destructors. Qt's JIT matching keeps a stack per
+// thread there: with it, the reads' threads crashed as they ended and the process hung as
+// it unloaded. Qt reads this once, at its first pattern, which comes after this is set
+// (before main). The patterns are short and anchored; the interpreter matches them as well.
+[[maybe_unused]] const bool kJitOff = qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
+
+// One set for every thread, not one each in a thread_local (see above): QRegularExpression
+// compiles a pattern under a lock of its own and matching only reads it.
 const Patterns &P()
 {
     static const Patterns patterns;

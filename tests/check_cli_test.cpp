@@ -73,7 +73,8 @@ void CheckCliTest::initTestCase()
     const QList<QPair<QString, QByteArray>> files = {
         {u"loads.yml"_s, kLoads}, {u"warned.yml"_s, kWarned}, {u"broken.yml"_s, kBroken}, {u"gb18030.yml"_s, kGb18030},
         {u"names.yml"_s, kNewNames},
-        {u"nul.yml"_s, QByteArray("A:\n  Id: STONE\0\n", 16)}};
+        // Not "nul.yml": NUL is a device on Windows, whatever the extension.
+        {u"nul-byte.yml"_s, QByteArray("A:\n  Id: STONE\0\n", 16)}};
     for (const auto &[name, bytes] : files) {
         QFile file(m_dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -108,7 +109,9 @@ Run CheckCliTest::run(const QStringList &arguments, const QByteArray &input, con
     editor.closeWriteChannel();
     if (!editor.waitForFinished(60000))
         return {};
-    Run result{QString::fromUtf8(editor.readAllStandardOutput()), QString::fromUtf8(editor.readAllStandardError()),
+    // Lines end in CR LF on Windows, where the C library's text output writes them so.
+    const auto text = [](const QByteArray &bytes) { return QString::fromUtf8(bytes).remove(u'\r'); };
+    Run result{text(editor.readAllStandardOutput()), text(editor.readAllStandardError()),
                editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1};
     return result;
 }
@@ -139,8 +142,8 @@ void CheckCliTest::printsFindingsAndExitCode_data()
                                     << QStringList{u"无法打开「missing.yml」：文件不存在。（No such file or directory）"_s} << 2;
     QTest::newRow("a folder") << QStringList{u"--check"_s, u"folder"_s} << QByteArray() << QString()
                               << QStringList{u"无法打开「folder」：这是一个文件夹。"_s} << 2;
-    QTest::newRow("a file with a NUL byte") << QStringList{u"--check"_s, u"nul.yml"_s} << QByteArray() << QString()
-                                            << QStringList{u"无法打开「nul.yml」：其中有 NUL 字节，不是文本文件。"_s} << 2;
+    QTest::newRow("a file with a NUL byte") << QStringList{u"--check"_s, u"nul-byte.yml"_s} << QByteArray() << QString()
+                                            << QStringList{u"无法打开「nul-byte.yml」：其中有 NUL 字节，不是文本文件。"_s} << 2;
     QTest::newRow("- reads standard input")
         << QStringList{u"--check"_s, u"-"_s} << kBroken
         << u"<stdin>:3:17: "_s + kApostrophe + u"\n<stdin>: 服务器读不进这个文件：第 3 行第 17 列有错误\n"_s

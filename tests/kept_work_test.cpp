@@ -177,7 +177,13 @@ void KeptWorkTest::init()
     m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+#ifdef Q_OS_WIN
+    // Windows keeps the work in %APPDATA%, which no variable moves: each test starts
+    // with none there instead (the test program has a Wine prefix of its own).
+    QVERIFY(QDir(KeptWork::folder()).removeRecursively());
+#else
     QVERIFY(KeptWork::folder().startsWith(m_data->path()));
+#endif
 }
 
 void KeptWorkTest::cleanup()
