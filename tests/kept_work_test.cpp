@@ -180,7 +180,7 @@ void KeptWorkTest::init()
 #ifdef Q_OS_WIN
     // Windows keeps the work in %APPDATA%, which no variable moves: each test starts
     // with none there instead (the test program has a Wine prefix of its own).
-    QVERIFY(QDir(KeptWork::folder()).removeRecursively());
+    QVERIFY(QDir(QFileInfo(KeptWork::folder()).absolutePath()).removeRecursively());
 #else
     QVERIFY(KeptWork::folder().startsWith(m_data->path()));
 #endif
@@ -718,9 +718,16 @@ void KeptWorkTest::lockDecidesWhoseFileItIs()
         break;
     }
     case Holder::RunningProcess:
+#ifdef Q_OS_WIN
+        // cmd waits for the commands its open input may still bring.
+        running.start(u"cmd.exe"_s, {u"/k"_s});
+        QVERIFY(running.waitForStarted(10000));
+        QVERIFY(writeFile(lockPath, lockFileOf(running.processId(), "cmd")));
+#else
         running.start(u"sleep"_s, {u"60"_s});
         QVERIFY(running.waitForStarted(10000));
         QVERIFY(writeFile(lockPath, lockFileOf(running.processId(), "sleep")));
+#endif
         break;
     case Holder::ThisProcess:
         QVERIFY(held.tryLock(0));
