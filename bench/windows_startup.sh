@@ -25,8 +25,8 @@ one_run() {
   pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
   end=$(date +%s%N)
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-  xdotool key --window "$window" Escape
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --window "$window" Escape 2>/dev/null
   wait "$pid" || true
   echo $(((end - start) / 1000000))
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -57,6 +58,19 @@ const QByteArray kNewNames = "Mace:\n  Id: minecraft:mace\n  Enchantments:\n  - 
 const QByteArray kBroken = "A:\n  Id: STONE\n  Display: 'Bob's sword'\n";
 // "神剑" in GB18030, what a Chinese Windows editor saves as "ANSI", with CR LF breaks.
 const QByteArray kGb18030 = "A:\r\n  Id: STONE\r\n  Display: \xC9\xF1\xBD\xA3\r\n";
+
+// The system's own words for a missing file, which the program quotes: strerror's in the
+// C locale the test gives it on Linux; Windows' own, in its language, on Windows.
+QString MissingFileReason()
+{
+#ifdef Q_OS_WIN
+    QFile missing(u"surely-missing.yml"_s);
+    missing.open(QIODevice::ReadOnly);
+    return missing.errorString();
+#else
+    return u"No such file or directory"_s;
+#endif
+}
 
 const QString kUnbreakable = u"warning: Unbreakable 的值「maybe」不是 true 或 false：服务器不会按你的意思处理它。"_s;
 const QString kTwice = u"warning: 物品代号「A」在第 1 行已经用过：服务器只保留最后一个，前面那个会被悄悄丢掉。"_s;
@@ -139,7 +153,7 @@ void CheckCliTest::printsFindingsAndExitCode_data()
         << QStringList{u"--check"_s, u"gb18030.yml"_s} << QByteArray()
         << u"gb18030.yml:3:12: "_s + kForeign + u"\ngb18030.yml: 可以粘贴：1 个物品，1 个提醒\n"_s << QStringList() << 0;
     QTest::newRow("a missing file") << QStringList{u"--check"_s, u"missing.yml"_s} << QByteArray() << QString()
-                                    << QStringList{u"无法打开「missing.yml」：文件不存在。（No such file or directory）"_s} << 2;
+                                    << QStringList{u"无法打开「missing.yml」：文件不存在。（%1）"_s.arg(MissingFileReason())} << 2;
     QTest::newRow("a folder") << QStringList{u"--check"_s, u"folder"_s} << QByteArray() << QString()
                               << QStringList{u"无法打开「folder」：这是一个文件夹。"_s} << 2;
     QTest::newRow("a file with a NUL byte") << QStringList{u"--check"_s, u"nul-byte.yml"_s} << QByteArray() << QString()
@@ -160,7 +174,7 @@ void CheckCliTest::printsFindingsAndExitCode_data()
         << QStringList{u"--check"_s, u"missing.yml"_s, u"broken.yml"_s, u"-"_s} << kLoads
         << u"broken.yml:3:17: "_s + kApostrophe
                + u"\nbroken.yml: 服务器读不进这个文件：第 3 行第 17 列有错误\n<stdin>: 可以粘贴：1 个物品\n"_s
-        << QStringList{u"无法打开「missing.yml」：文件不存在。（No such file or directory）"_s} << 2;
+        << QStringList{u"无法打开「missing.yml」：文件不存在。（%1）"_s.arg(MissingFileReason())} << 2;
     QTest::newRow("a large file") << QStringList{u"--check"_s, u"large.yml"_s} << QByteArray()
                                   << u"large.yml: 可以粘贴：%1 个物品\n"_s.arg(kLargeItems) << QStringList() << 0;
     QTest::newRow("names: the newest release by default") << QStringList{u"--check"_s, u"names.yml"_s} << QByteArray()
@@ -213,7 +227,7 @@ void CheckCliTest::speaksEnglishWhenTheWindowsDo_data()
                                       "broken.yml: The server cannot load this file: error at line 3, column 17\n"_s
                                    << QString() << 1;
     QTest::newRow("missing") << QStringList{u"--check"_s, u"missing.yml"_s} << QString()
-                             << u"Cannot open \"missing.yml\": the file does not exist. (No such file or directory)\n"_s << 2;
+                             << u"Cannot open \"missing.yml\": the file does not exist. (%1)\n"_s.arg(MissingFileReason()) << 2;
     QTest::newRow("a name the release lacks")
         << QStringList{u"--check"_s, u"--game-version"_s, u"1.20.4"_s, u"names.yml"_s}
         << u"names.yml:2:7: warning: minecraft:mace is not an item of 1.20.4: it came in 1.20.5.\n"
@@ -232,6 +246,11 @@ void CheckCliTest::speaksEnglishWhenTheWindowsDo()
     QFETCH(QString, out);
     QFETCH(QString, err);
     QFETCH(int, exitCode);
+#ifdef Q_OS_WIN
+    // Windows gives a program the system's language, which no variable of a child changes.
+    if (QLocale::system().language() != QLocale::English)
+        QSKIP("The language is Windows' own: check_cli_test_english runs this on an English Windows");
+#endif
     const Run result = run(arguments, {}, u"en"_s);
     QCOMPARE(result.out, out);
     QCOMPARE(result.err, err);
