@@ -2,6 +2,7 @@
 // WAYLAND_DISPLAY and QT_QPA_PLATFORM removed), its lines, messages and exit codes.
 
 #include "check/command_line.h"
+#include "child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,9 +124,7 @@ Run CheckCliTest::run(const QStringList &arguments, const QByteArray &input, con
     editor.closeWriteChannel();
     if (!editor.waitForFinished(60000))
         return {};
-    // Lines end in CR LF on Windows, where the C library's text output writes them so.
-    const auto text = [](const QByteArray &bytes) { return QString::fromUtf8(bytes).remove(u'\r'); };
-    Run result{text(editor.readAllStandardOutput()), text(editor.readAllStandardError()),
+    Run result{test::OutputText(editor.readAllStandardOutput()), test::OutputText(editor.readAllStandardError()),
                editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1};
     return result;
 }

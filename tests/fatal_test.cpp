@@ -1,6 +1,6 @@
 // The fatal failures end the process with exit code -1 after showing an error box.
 
-#include "minus_one_exit_code.h"
+#include "child_process.h"
 
 #include <QProcess>
 #include <QTest>
@@ -32,7 +32,7 @@ void FatalTest::endsWithErrorBoxAndMinusOne()
     QProcess probe;
     probe.start(QStringLiteral(FATAL_PROBE), {failure});
     QVERIFY(probe.waitForFinished(60000));
-    const QString output = QString::fromUtf8(probe.readAllStandardOutput());
+    const QString output = test::OutputText(probe.readAllStandardOutput());
     QVERIFY2(output.contains(QStringLiteral("error box: ") + boxText), qPrintable(output));
     QVERIFY(!output.contains(QStringLiteral("not reached")));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);

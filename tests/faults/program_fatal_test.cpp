@@ -2,7 +2,7 @@
 // window and handlers) built with a test-only fault hook: each shows its error box and
 // the process ends with exit code -1, without waiting for anyone.
 
-#include "minus_one_exit_code.h"
+#include "child_process.h"
 
 #include <QProcess>
 #include <QTest>
@@ -34,8 +34,7 @@ void ProgramFatalTest::endsWithErrorBoxAndMinusOne()
     QProcess editor;
     editor.start(QStringLiteral(EDITOR_WITH_FAULTS), {fault});
     QVERIFY2(editor.waitForFinished(60000), "the program is still running: something waits for a person");
-    // Lines end in CR LF on Windows, where the C library's text output writes them so.
-    const QString output = QString::fromUtf8(editor.readAllStandardOutput()).remove(u'\r');
+    const QString output = test::OutputText(editor.readAllStandardOutput());
     QVERIFY2(output.startsWith(before + QStringLiteral("error box: ") + boxText), output.toUtf8().constData());
     QVERIFY2(!output.contains(QStringLiteral("not reached")), qPrintable(output));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
