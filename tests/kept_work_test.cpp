@@ -150,11 +150,20 @@ private:
         const QByteArray home = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(elsewhere.path()));
         const auto box = newBox();
-        KeptWork other(box->document());
-        qputenv("XDG_DATA_HOME", home);
-        QSignalSpy kept(&other, &KeptWork::kept);
-        AppendOutput(box.get(), u"x"_s);
-        return kept.wait(kKeptWithinMs);
+        QString otherFile;
+        bool keptThere = false;
+        {
+            KeptWork other(box->document());
+            qputenv("XDG_DATA_HOME", home);
+            QSignalSpy kept(&other, &KeptWork::kept);
+            AppendOutput(box.get(), u"x"_s);
+            keptThere = kept.wait(kKeptWithinMs);
+            otherFile = other.path();
+        }
+        // Windows keeps the work in %APPDATA%, which the variable does not move: there the
+        // other keeper's file lies beside the test's own, and goes again.
+        QFile::remove(otherFile);
+        return keptThere;
     }
     // An earlier run's file, as that run would have written it, last written secondsAgo.
     QString writeEarlierFile(const QString &name, const QString &text, bool copied = false, int secondsAgo = 60)
