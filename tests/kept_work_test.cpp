@@ -11,6 +11,7 @@
 #include "system_faults.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -133,13 +134,19 @@ private:
         box->resize(360, 320);
         return box;
     }
-    // Waits (bounded) until the file holds the box's text.
+    // Waits (bounded) until the file holds the box's text. The file is read now and then,
+    // not without pause: on Windows a file open for reading cannot be replaced, and reads
+    // one after another would keep the keeper's writes from landing.
     [[nodiscard]] static bool waitKept(const KeptWork &work, const QPlainTextEdit &box)
     {
-        return QTest::qWaitFor([&] {
+        const QDeadlineTimer deadline(kKeptWithinMs);
+        do {
             const KeptText kept = KeptWork::read(work.path());
-            return kept.readable && kept.text == ReadText(&box);
-        }, kKeptWithinMs);
+            if (kept.readable && kept.text == ReadText(&box))
+                return true;
+            QTest::qWait(50);
+        } while (!deadline.hasExpired());
+        return false;
     }
     // Runs the event loop through a whole keep of another keeper, in a folder of its own:
     // its pause, its copy and its write on a worker. A keeper made before it has had the
