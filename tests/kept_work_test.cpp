@@ -11,8 +11,8 @@
 #include "system_faults.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QPlainTextEdit>
@@ -134,19 +134,19 @@ private:
         box->resize(360, 320);
         return box;
     }
-    // Waits (bounded) until the file holds the box's text. The file is read now and then,
-    // not without pause: on Windows a file open for reading cannot be replaced, and reads
-    // one after another would keep the keeper's writes from landing.
+    // Waits (bounded) until the file holds the box's text. The file is read at most every
+    // 50 ms: on Windows a file open for reading cannot be replaced, and reads one after
+    // another would keep the keeper's writes from landing.
     [[nodiscard]] static bool waitKept(const KeptWork &work, const QPlainTextEdit &box)
     {
-        const QDeadlineTimer deadline(kKeptWithinMs);
-        do {
+        QElapsedTimer sinceRead;
+        return QTest::qWaitFor([&] {
+            if (sinceRead.isValid() && sinceRead.elapsed() < 50)
+                return false;
+            sinceRead.start();
             const KeptText kept = KeptWork::read(work.path());
-            if (kept.readable && kept.text == ReadText(&box))
-                return true;
-            QTest::qWait(50);
-        } while (!deadline.hasExpired());
-        return false;
+            return kept.readable && kept.text == ReadText(&box);
+        }, kKeptWithinMs);
     }
     // Runs the event loop through a whole keep of another keeper, in a folder of its own:
     // its pause, its copy and its write on a worker. A keeper made before it has had the
@@ -305,7 +305,7 @@ void KeptWorkTest::keptSoonAfterAChange()
     QVERIFY(QFile::exists(work.path() + u".lock"_s)); // held from the start
     AppendOutput(box.get(), u"demo:\r\n  Id: STONE\r\n  Display: '石头'\r\n"_s);
     QVERIFY(waitKept(work, *box));
-    QVERIFY(!kept.isEmpty());
+    QTRY_VERIFY(!kept.isEmpty()); // said once the write's end reaches the window's thread
 
     QTest::keyClicks(box.get(), u"more"_s);
     QVERIFY(waitKept(work, *box));
