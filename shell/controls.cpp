@@ -62,9 +62,22 @@ void WrappingButton::paintEvent(QPaintEvent *)
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
-                         QPalette::ButtonText);
+    painter.drawItemText(captionArea(), kCaptionFlags, palette(), isEnabled(), caption, QPalette::ButtonText);
+}
+
+QRect WrappingButton::captionArea() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // Qt's Windows styles keep 4 pixels clear above and below, too few for two lines of
+    // the forms' 12-pixel text in a 32-pixel button; the edge itself is 2 pixels.
+    const int needed = fontMetrics().boundingRect(area, kCaptionFlags, text()).height();
+    if (needed > area.height()) {
+        area.setTop(std::min(area.top(), kBorderHeight));
+        area.setBottom(std::max(area.bottom(), height() - 1 - kBorderHeight));
+    }
+    return area;
 }
 
 FilledLabel::FilledLabel(QWidget *parent)

@@ -18,6 +18,12 @@ class WrappingButton : public QPushButton
 public:
     explicit WrappingButton(QWidget *parent = nullptr);
 
+    // Where the caption is laid out: the style's contents rectangle, or, for a caption with
+    // more lines than that holds, the whole height within the button's 3-D edges, as a
+    // Windows button gives a caption of several lines.
+    QRect captionArea() const;
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

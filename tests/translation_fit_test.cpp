@@ -3,6 +3,7 @@
 // is left showing Chinese.
 
 #include "open_form.h"
+#include "shell/controls.h"
 #include "shell/language.h"
 
 #include <QAccessible>
@@ -10,10 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -51,13 +50,9 @@ QList<Shown> shownTexts(QWidget *control)
 {
     const QFontMetrics metrics(control->font());
     QStyle *style = control->style();
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        // shell::WrappingButton wraps its caption within the style's contents rectangle.
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect area = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QRect caption = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+    if (auto *button = qobject_cast<shell::WrappingButton *>(control)) {
+        const QRect area = button->captionArea();
+        const QRect caption = metrics.boundingRect(area, shell::WrappingButton::kCaptionFlags, button->text());
         return {{button->text(), caption.size(), area.size()}};
     }
     if (auto *label = qobject_cast<QLabel *>(control)) {
@@ -122,6 +117,14 @@ QStringList spokenTexts(QWidget *window)
     texts.removeAll(QString());
     return texts;
 }
+
+// The lists of controls that cut their text off are measured at a Linux desktop's fonts.
+// A Windows program is given the system's fonts, at which some of them fit.
+#ifdef Q_OS_WIN
+constexpr bool kCutOffListsMeasuredHere = false;
+#else
+constexpr bool kCutOffListsMeasuredHere = true;
+#endif
 
 QString sizeText(QSize size)
 {
@@ -190,7 +193,7 @@ void TranslationFitTest::everyTextFitsItsControl()
                                                                     sizeText(shown.available)));
         }
         // A control that no longer cuts anything off leaves the list, which then stays true.
-        if (allFit && cutOff.contains(name))
+        if (allFit && cutOff.contains(name) && kCutOffListsMeasuredHere)
             misfits.append(u"%1: listed as cutting its text off, but all of it fits"_s.arg(name));
     }
     // QFAIL, unlike QVERIFY2, does not cut a long message short.
