@@ -134,19 +134,22 @@ private:
         box->resize(360, 320);
         return box;
     }
-    // Waits (bounded) until the file holds the box's text. The file is read at most every
-    // 50 ms: on Windows a file open for reading cannot be replaced, and reads one after
-    // another would keep the keeper's writes from landing.
+    // Waits (bounded) until the file holds the box's text. The file is read now and after
+    // each keep only: on Windows a file open for reading cannot be replaced, and reads of a
+    // large file one after another would keep the keeper's writes from landing.
     [[nodiscard]] static bool waitKept(const KeptWork &work, const QPlainTextEdit &box)
     {
-        QElapsedTimer sinceRead;
-        return QTest::qWaitFor([&] {
-            if (sinceRead.isValid() && sinceRead.elapsed() < 50)
+        QSignalSpy kept(&work, &KeptWork::kept);
+        QElapsedTimer waited;
+        waited.start();
+        for (qsizetype seen = 0;; seen = kept.size()) {
+            const KeptText text = KeptWork::read(work.path());
+            if (text.readable && text.text == ReadText(&box))
+                return true;
+            const int left = kKeptWithinMs - int(waited.elapsed());
+            if (left <= 0 || !QTest::qWaitFor([&] { return kept.size() > seen; }, left))
                 return false;
-            sinceRead.start();
-            const KeptText kept = KeptWork::read(work.path());
-            return kept.readable && kept.text == ReadText(&box);
-        }, kKeptWithinMs);
+        }
     }
     // Runs the event loop through a whole keep of another keeper, in a folder of its own:
     // its pause, its copy and its write on a worker. A keeper made before it has had the
