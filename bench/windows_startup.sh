@@ -13,7 +13,7 @@ Xvfb :91 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-cp -a "$template" "$WINEPREFIX"
+"$(dirname "$0")/../tests/windows/copy_prefix.sh" "$template" "$WINEPREFIX"
 export DISPLAY=:91 LANGUAGE= LC_ALL= LC_MESSAGES= LANG=zh_CN.UTF-8
 sleep 1
 

@@ -6,6 +6,7 @@
 #include "gui_helpers.h"
 #include "item_editor/file_session.h"
 #include "item_editor/main_window.h"
+#include "shell/save_output.h"
 #include "shell/texts.h"
 #include "system_faults.h"
 
@@ -44,6 +45,7 @@ class OpenFileTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void openedAndSavedUnchangedKeepsEveryByte_data();
@@ -96,12 +98,21 @@ private:
     }
 
     item_editor::MainWindow *m_window = nullptr;
-    std::unique_ptr<QTemporaryDir> m_home; // each test's own settings and kept work
+    // Qt reads the settings' folder once per process: one for the whole run, emptied
+    // before each test.
+    QTemporaryDir m_config;
+    std::unique_ptr<QTemporaryDir> m_home; // each test's own kept work
     std::unique_ptr<QTemporaryDir> m_files;
     QString m_openPath, m_savePath;
     bool m_agree = true;
     QStringList m_asked, m_failures;
 };
+
+void OpenFileTest::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
 
 void OpenFileTest::init()
 {
@@ -109,7 +120,7 @@ void OpenFileTest::init()
     m_files = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid() && m_files->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(u"data"_s)));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(u"config"_s)));
+    shell::ProgramSettings().clear();
     m_window = new item_editor::MainWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));

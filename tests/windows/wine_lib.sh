@@ -9,7 +9,7 @@ export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 # A Wine prefix of the test's own, copied from the template.
 use_prefix() {
   [ -f "$1/.complete" ] || fail "no Wine prefix at $1 (the wine_prefix test makes it)"
-  cp -a "$1" "$work/prefix"
+  "$(dirname "${BASH_SOURCE[0]}")/copy_prefix.sh" "$1" "$work/prefix"
   export WINEPREFIX="$work/prefix"
 }
 
