@@ -14,9 +14,11 @@ if [ -d "$prefix" ]; then
   rm -rf "$prefix"
 fi
 stores="drive_c/windows/system32 drive_c/windows/winsxs"
+excludes=
+for store in $stores; do excludes="$excludes --exclude=./$store"; done
 mkdir -p "$prefix"
-(cd "$template" && tar -cf - --exclude=./drive_c/windows/system32 --exclude=./drive_c/windows/winsxs .) |
-  (cd "$prefix" && tar -xpf -)
+# shellcheck disable=SC2086 # the folder names have no spaces
+(cd "$template" && tar -cf - $excludes .) | (cd "$prefix" && tar -xpf -)
 for store in $stores; do
   cp -al "$template/$store" "$prefix/$store" 2>/dev/null || {
     rm -rf "${prefix:?}/$store"
