@@ -1,6 +1,8 @@
 #include "document/file_text.h"
 
 #include "document/gb18030.h"
+#include "document/line_ends.h"
+#include "document/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <cerrno>
+#include <optional>
 
 namespace document {
 
@@ -78,31 +81,14 @@ void EndPlace(QStringView text, int &line, int &column)
     }
 }
 
-// The bytes' line breaks: the kind of the first one, and whether any other kind is there.
-void FindBreaks(QByteArrayView bytes, FileFormat &format)
-{
-    bool seenLf = false, seenCrLf = false, seenCr = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') {
-            if (!seenLf && !seenCrLf && !seenCr)
-                format.lineBreak = LineBreak::Lf;
-            seenLf = true;
-        } else if (bytes[i] == '\r') {
-            const bool pair = i + 1 < bytes.size() && bytes[i + 1] == '\n';
-            if (!seenLf && !seenCrLf && !seenCr)
-                format.lineBreak = LineBreak::CrLf;
-            (pair ? seenCrLf : seenCr) = true;
-            i += pair ? 1 : 0;
-        }
-    }
-    format.mixedBreaks = int(seenLf) + int(seenCrLf) + int(seenCr) > 1 || seenCr;
-}
-
 // Every line break as LF, in one pass over the text's own characters: the text only
 // shrinks, and a 10 MB file is spared a second copy.
 QString WithLfBreaks(QString text)
 {
-    const qsizetype first = text.indexOf(u'\r');
+    qsizetype first = text.indexOf(u'\r');
+    const qsizetype separator = text.indexOf(QChar::ParagraphSeparator);
+    if (separator >= 0 && (first < 0 || separator < first))
+        first = separator;
     if (first < 0)
         return text;
     QChar *const data = text.data();
@@ -113,6 +99,8 @@ QString WithLfBreaks(QString text)
             data[out++] = u'\n';
             if (i + 1 < size && data[i + 1] == u'\n')
                 ++i;
+        } else if (data[i] == QChar::ParagraphSeparator) {
+            data[out++] = u'\n';
         } else {
             data[out++] = data[i];
         }
@@ -135,12 +123,13 @@ FileText DecodeFileText(const QByteArray &bytes)
         file.format.byteOrderMark = true;
         body = body.sliced(3);
     }
-    FindBreaks(body, file.format);
     const qsizetype foreign = FirstNonUtf8(body);
     if (foreign == body.size()) {
         // A second byte order mark after the first is text, kept as it is.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        file.text = WithLfBreaks(utf8.decode(body));
+        QString text = utf8.decode(body);
+        ReadLineBreaks(text, file.format);
+        file.text = WithLfBreaks(std::move(text));
         return file;
     }
     if (file.format.byteOrderMark) {
@@ -158,6 +147,7 @@ FileText DecodeFileText(const QByteArray &bytes)
     }
     file.format.encoding = Encoding::Gb18030;
     EndPlace(DecodeGb18030(body.first(foreign)).text, file.format.firstForeignLine, file.format.firstForeignColumn);
+    ReadLineBreaks(decoded.text, file.format);
     file.text = WithLfBreaks(std::move(decoded.text));
     return file;
 }
@@ -173,7 +163,12 @@ FileText ReadFileText(const QString &path)
     }
     QFile in(path);
     errno = 0;
-    if (!in.open(QIODevice::ReadOnly)) {
+    const OpenOutcome outcome = OpenRegularFile(path, in);
+    if (outcome == OpenOutcome::NotAFile) {
+        file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：这不是普通文件（而是管道、设备或套接字之类）。").arg(name);
+        return file;
+    }
+    if (outcome != OpenOutcome::Opened) {
         // Qt reports every failed open as OpenError; the system's own error tells a file
         // the user may not read.
         const bool denied = in.error() == QFileDevice::PermissionsError || errno == EACCES || errno == EPERM;
@@ -201,6 +196,7 @@ FileText ReadFileText(const QString &path)
     }
     file = DecodeFileText(bytes);
     file.digest = FileDigest(bytes);
+    file.byteCount = bytes.size();
     if (!file.refusal.isEmpty())
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：%2").arg(name, file.refusal);
     return file;
@@ -215,9 +211,50 @@ QByteArray FileDigest(QByteArrayView bytes)
     return QByteArray(reinterpret_cast<const char *>(hashes), sizeof hashes);
 }
 
+void ReadLineBreaks(QStringView text, FileFormat &format)
+{
+    qsizetype lf = 0, crLf = 0, other = 0;
+    std::optional<LineBreak> first;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n') {
+            ++lf;
+            first = first.value_or(LineBreak::Lf);
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            ++crLf;
+            ++i;
+            first = first.value_or(LineBreak::CrLf);
+        } else if (c == u'\r' || c == QChar::ParagraphSeparator) {
+            ++other;
+        }
+    }
+    format.lineBreak = lf > crLf ? LineBreak::Lf : crLf > lf ? LineBreak::CrLf : first.value_or(LineBreak::CrLf);
+    format.mixedBreaks = (lf > 0 && crLf > 0) || other > 0;
+    format.lineEnds = format.mixedBreaks ? std::make_shared<const LineEnds>(ReadLineEnds(text)) : nullptr;
+}
+
 QByteArray EncodeFileText(QStringView text, const FileFormat &format)
 {
-    const QStringView lineBreak = format.lineBreak == LineBreak::Lf ? QStringView(u"\n") : QStringView(u"\r\n");
+    const LineEnd mainEnd = format.lineBreak == LineBreak::Lf ? LineEnd::Lf : LineEnd::CrLf;
+    std::vector<LineEnd> ends;
+    if (format.lineEnds)
+        ends = MatchLineEnds(*format.lineEnds, text, mainEnd);
+    size_t line = 0;
+    const auto lineEnd = [&]() -> QStringView {
+        const LineEnd end = ends.empty() ? mainEnd : ends[line++];
+        switch (end) {
+        case LineEnd::Lf:
+            return u"\n";
+        case LineEnd::Cr:
+            return u"\r";
+        case LineEnd::ParagraphSeparator:
+            return u"\u2029";
+        case LineEnd::CrLf:
+        case LineEnd::None:
+            break;
+        }
+        return u"\r\n";
+    };
     QString out;
     out.reserve(text.size() + text.size() / 16);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -225,9 +262,9 @@ QByteArray EncodeFileText(QStringView text, const FileFormat &format)
         if (c == u'\r') {
             if (i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
-            out.append(lineBreak);
-        } else if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-            out.append(lineBreak);
+            out.append(lineEnd());
+        } else if (c == u'\n' || c == QChar::ParagraphSeparator) {
+            out.append(lineEnd());
         } else {
             out.append(c);
         }

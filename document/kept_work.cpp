@@ -22,6 +22,38 @@ namespace document {
 
 namespace {
 
+// Kept texts are the user's alone, whatever the file they came from allowed: the folder
+// and its files are for the owner only (on Windows the user's profile already is).
+void KeepFolderPrivate(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+#else
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
+}
+
+// A file being written (a QSaveFile's temporary file, renamed into place when whole).
+void KeepFilePrivate(QFileDevice &file)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(file);
+#else
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
+}
+
+// The header's fields that tell of the text's file, each after a space: none without one.
+QByteArray sourceFields(const KeptSource &source)
+{
+    if (source.path.isEmpty())
+        return {};
+    QByteArray fields = ' ' + source.path.toUtf8().toPercentEncoding();
+    if (!source.digest.isEmpty() && source.size >= 0)
+        fields += ' ' + source.digest.toHex() + ' ' + QByteArray::number(source.size);
+    return fields;
+}
+
 // The first change not yet kept is kept after this pause (further changes do not stretch
 // it), so that typing does not write at every key. The copy, the hash and the write of
 // 10 MB take some 500 ms more on a busy machine: the text is on disk within 2 s.
@@ -80,7 +112,7 @@ struct KeptWork::Write {
     bool rawBreaks = false;    // text is toRawText()'s, separators still to become CR LF
     bool isCopied = false;     // text is the one last copied or saved
     QByteArray copiedHash;     // otherwise: the hash of that one, if known
-    QString sourceFile;
+    KeptSource source;
     quint64 sourceRevision = 0;
     quint64 generation = 0;
     quint64 sequence = 0;
@@ -150,7 +182,7 @@ KeptText KeptWork::read(const QString &path)
     if (headerEnd < 0 || headerEnd > kLongestHeader)
         return kept;
     const QList<QByteArray> fields = all.first(headerEnd).split(' ');
-    if ((fields.size() != 5 && fields.size() != 6) || fields[0] != kMagic || fields[1] != kVersion)
+    if ((fields.size() != 5 && fields.size() != 6 && fields.size() != 8) || fields[0] != kMagic || fields[1] != kVersion)
         return kept;
     bool isNumber = false;
     const qint64 byteCount = fields[2].toLongLong(&isNumber);
@@ -171,8 +203,16 @@ KeptText KeptWork::read(const QString &path)
     kept.hash = fields[3];
     if (fields[4] != kNoHash)
         kept.copiedHash = fields[4];
-    if (fields.size() == 6)
-        kept.sourceFile = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[5]));
+    if (fields.size() >= 6)
+        kept.source.path = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[5]));
+    if (fields.size() == 8) {
+        bool isSize = false;
+        const qint64 size = fields[7].toLongLong(&isSize);
+        if (isSize && size >= 0) {
+            kept.source.digest = QByteArray::fromHex(fields[6]);
+            kept.source.size = size;
+        }
+    }
     return kept;
 }
 
@@ -185,6 +225,7 @@ bool KeptWork::holdOwnFile()
     const QString dir = folder();
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return false;
+    KeepFolderPrivate(dir);
     if (!m_lock) {
         m_path = dir + u'/' + newKeptName();
         m_lock = lockFor(m_path);
@@ -258,7 +299,7 @@ void KeptWork::claimEarlierFiles()
             m_claims.push_back({path, std::move(lock)});
         if (kept.readable)
             m_offers.append({KeptOffer::Kind::Restorable, lineCount(kept.text), path, entry.lastModified(), kept.hash,
-                             kept.sourceFile});
+                             kept.source});
         else
             m_offers.append({KeptOffer::Kind::Unreadable, 0, path, entry.lastModified(), {}, {}});
     }
@@ -305,7 +346,7 @@ bool KeptWork::restore(const QString &path)
         return false;
     }
     const QString restoredPath = offer.path;
-    const QString sourceFile = kept.sourceFile;
+    const KeptSource source = kept.source;
     m_offers.removeAt(index);
     // On lines of its own after whatever the box holds: nothing there is replaced. A break
     // in the document is a block's end, a line separator or one of Qt's frame marks.
@@ -325,7 +366,7 @@ bool KeptWork::restore(const QString &path)
         advance();
     }
     Q_EMIT offerChanged();
-    Q_EMIT restored(sourceFile);
+    Q_EMIT restored(source);
     return true;
 }
 
@@ -386,11 +427,11 @@ void KeptWork::markCopied()
     advance();
 }
 
-void KeptWork::setSourceFile(const QString &path)
+void KeptWork::setSource(const KeptSource &source)
 {
-    if (path == m_sourceFile)
+    if (source == m_source)
         return;
-    m_sourceFile = path;
+    m_source = source;
     ++m_sourceRevision;
     m_sourceKept = false;
     if (m_generation == 0)
@@ -516,7 +557,7 @@ KeptWork::Write KeptWork::makeWrite(QString text, bool rawBreaks, quint64 genera
     write.rawBreaks = rawBreaks;
     write.isCopied = m_copyRevision > 0 && m_copiedGeneration == generation;
     write.copiedHash = m_copiedHash;
-    write.sourceFile = m_sourceFile;
+    write.source = m_source;
     write.sourceRevision = m_sourceRevision;
     write.generation = generation;
     write.sequence = ++m_writeSequence;
@@ -540,13 +581,15 @@ std::shared_ptr<KeptWork::Written> KeptWork::writeFile(Write write)
         const QByteArray header = kMagic.toByteArray() + ' ' + kVersion.toByteArray() + ' '
                                   + QByteArray::number(bytes.size()) + ' ' + written->hash + ' '
                                   + (copied.isEmpty() ? kNoHash.toByteArray() : copied)
-                                  + (write.sourceFile.isEmpty() ? QByteArray()
-                                                                : ' ' + write.sourceFile.toUtf8().toPercentEncoding())
+                                  + sourceFields(write.source)
                                   + '\n';
         // Flushed before the commit: Qt 6.4's commit may put in place a file whose last
         // bytes never reached the disk (when it is full), and the file kept before is lost.
         QSaveFile file(write.path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size()
+        const bool opened = file.open(QIODevice::WriteOnly);
+        if (opened)
+            KeepFilePrivate(file); // a file system without owners (FAT) keeps the text all the same
+        if (!opened || file.write(header) != header.size()
             || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
             written->error = WriteFailureReason(write.path, file.error(), file.errorString());
             return written;

@@ -8,11 +8,13 @@
 // "<start time>-<pid>-<n>.kept", guarded by "<same name>.lock" (QLockFile) for as long as
 // the editor runs. A file is written whole or not at all (QSaveFile):
 //
-//     ostravane-kept 1 <byte count> <sha-256 of the text, hex> <sha-256 of the text last copied or saved, hex, or -> [<file>]\n
+//     ostravane-kept 1 <byte count> <sha-256 of the text, hex> <sha-256 of the text last copied or saved, hex, or -> [<file> [<digest> <size>]]\n
 //     <the text: UTF-8, every line break CR LF, exactly <byte count> bytes>
 //
 // <file>, when present, is the file the text was opened from or saved to (its absolute
-// path, UTF-8, percent-encoded). A file is read only when its size, hash and UTF-8 all
+// path, UTF-8, percent-encoded); <digest> (hex) and <size>, that file's FileDigest and byte
+// count as the editor last read or wrote it, so that a restore tells whether another
+// program changed the file since. A file is read only when its size, hash and UTF-8 all
 // hold; anything else is unreadable and is never loaded in part.
 //
 // When: a pause after the first change not yet kept, then a copy of the text in slices
@@ -55,6 +57,15 @@ namespace document {
 
 class TextSnapshot;
 
+// The file a kept text belongs to, as the editor last read or wrote it.
+struct KeptSource {
+    QString path;      // absolute; empty: the text belongs to no file
+    QByteArray digest; // FileDigest of the file's bytes then; empty: not known
+    qint64 size = -1;  // their count; -1: not known
+
+    friend bool operator==(const KeptSource &, const KeptSource &) = default;
+};
+
 // What an earlier run left to put back.
 struct KeptOffer {
     enum class Kind {
@@ -67,7 +78,7 @@ struct KeptOffer {
     QString path;            // Restorable and Unreadable: the kept file
     QDateTime keptAt;        // Restorable and Unreadable: when the file was last written
     QByteArray hash;         // Restorable: of the text offered, which restore() reads again
-    QString sourceFile;      // Restorable: the file the text was opened from or saved to, if any
+    KeptSource source;       // Restorable: the file the text was opened from or saved to, if any
 };
 
 // One kept file read whole, or why not.
@@ -76,7 +87,7 @@ struct KeptText {
     QString text;            // line breaks CR LF
     QByteArray hash;         // sha-256 of the text's UTF-8, hex
     QByteArray copiedHash;   // the same of the text last copied or saved in that run; empty: none
-    QString sourceFile;      // the file the text was opened from or saved to; empty: none
+    KeptSource source;       // the file the text was opened from or saved to
 };
 
 class KeptWork : public QObject
@@ -122,16 +133,16 @@ public:
     // The box's text, as it stands now, was copied or saved: an earlier run's file whose
     // text is the one last copied or saved is not offered.
     void markCopied();
-    // The file the box's text was opened from or saved to (empty: none), kept with it so
-    // that a restored text can go on with its file.
-    void setSourceFile(const QString &path);
+    // The file the box's text was opened from or saved to (an empty path: none), kept with
+    // it so that a restored text can go on with its file.
+    void setSource(const KeptSource &source);
 
 Q_SIGNALS:
     // offers() changed: one was restored or discarded, or turned out unreadable.
     void offerChanged();
-    // A text was put back at the box's end (after offerChanged); sourceFile: the file it
-    // was opened from or saved to, if any.
-    void restored(const QString &sourceFile);
+    // A text was put back at the box's end (after offerChanged); source: the file it was
+    // opened from or saved to, if any.
+    void restored(const document::KeptSource &source);
     // This run's file holds the box's text as it stood at some moment (written).
     void kept();
     // A write failed (the folder is not writable, the disk is full), said in plain words;
@@ -185,9 +196,9 @@ private:
     quint64 m_copiedGeneration = 0;   // at the last markCopied()
     quint64 m_copyRevision = 0;       // counts markCopied()
     bool m_copyKept = true;           // the file's header tells of the last markCopied()
-    QString m_sourceFile;             // setSourceFile()'s
-    quint64 m_sourceRevision = 0;     // counts setSourceFile()
-    bool m_sourceKept = true;         // the file's header tells of the last setSourceFile()
+    KeptSource m_source;              // setSource()'s
+    quint64 m_sourceRevision = 0;     // counts setSource()
+    bool m_sourceKept = true;         // the file's header tells of the last setSource()
     QByteArray m_keptHash;            // of the file's text
     QByteArray m_copiedHash;          // of the text last copied or saved; empty: unknown
 

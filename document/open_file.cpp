@@ -1,5 +1,7 @@
 #include "document/open_file.h"
 
+#include "document/regular_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,7 +10,7 @@ namespace document {
 std::optional<QByteArray> DigestOnDisk(const QString &path)
 {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (QFileInfo(path).isDir() || OpenRegularFile(path, file) != OpenOutcome::Opened)
         return std::nullopt;
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
@@ -27,6 +29,7 @@ OpenedText OpenTextFile(const QString &path)
     opened.file.path = QFileInfo(path).absoluteFilePath();
     opened.file.format = read.format;
     opened.file.digest = std::move(read.digest);
+    opened.file.size = read.byteCount;
     opened.text = std::move(read.text);
     return opened;
 }
@@ -34,8 +37,16 @@ OpenedText OpenTextFile(const QString &path)
 void MarkSaved(OpenFile &file, const QByteArray &bytes)
 {
     file.digest = FileDigest(bytes);
+    file.size = bytes.size();
     file.format.encoding = Encoding::Utf8;
     file.format.firstForeignLine = file.format.firstForeignColumn = 0;
+    // The next save keeps the breaks of the lines as this one wrote them.
+    if (file.format.lineEnds) {
+        QByteArrayView text(bytes);
+        if (file.format.byteOrderMark)
+            text = text.sliced(3);
+        ReadLineBreaks(QString::fromUtf8(text), file.format);
+    }
 }
 
 } // namespace document

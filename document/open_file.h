@@ -15,6 +15,7 @@ struct OpenFile {
     QString path;       // absolute
     FileFormat format;  // how the box's text is written back
     QByteArray digest;  // FileDigest of the bytes read or last written
+    qint64 size = -1;   // how many they were
     // The file was read as GB18030 and the user agreed to its being saved as UTF-8.
     bool utf8Agreed = false;
 

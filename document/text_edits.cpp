@@ -48,6 +48,20 @@ QTextCursor ReplaceText(QTextDocument *document, const QString &text)
     return cursor;
 }
 
+QTextCursor StartText(QTextDocument *document, const QString &text)
+{
+    // With undo off the replaced text is not kept for a history, and turning it back on
+    // starts an empty one.
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    document->setUndoRedoEnabled(true);
+    endUndoStep(document);
+    cursor.movePosition(QTextCursor::Start);
+    return cursor;
+}
+
 QString DocumentText(const QTextDocument *document)
 {
     // toRawText keeps every character as stored (toPlainText would turn a no-break

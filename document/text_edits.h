@@ -16,6 +16,10 @@ QTextCursor AppendText(QTextDocument *document, const QString &text);
 // returns a cursor at the start.
 QTextCursor ReplaceText(QTextDocument *document, const QString &text);
 
+// Replaces the whole text and starts the history afresh (no undo step reaches the text
+// before); returns a cursor at the start. For a file opened into the document.
+QTextCursor StartText(QTextDocument *document, const QString &text);
+
 // The whole text with every line break as CR LF; the absent text when it is empty.
 QString DocumentText(const QTextDocument *document);
 

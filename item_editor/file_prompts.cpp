@@ -32,6 +32,35 @@ QString Shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// Save, don't save or cancel, as editors ask it; Esc cancels, Enter saves.
+UnsavedAnswer AskAboutUnsaved(QWidget *parent, const QString &path, UnsavedMoment moment)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("FilePrompts", text); };
+    QString text;
+    if (path.isEmpty())
+        text = tr("输出框里的内容还没有保存到文件，也没有复制。打开另一个文件会换掉它。要先保存到文件吗？");
+    else if (moment == UnsavedMoment::Opening)
+        text = tr("「%1」有尚未保存的修改。打开另一个文件会换掉它们。要先保存吗？").arg(Shown(path));
+    else
+        text = tr("「%1」有尚未保存的修改。关闭前要保存吗？").arg(Shown(path));
+    QMessageBox box(QMessageBox::Warning, tr("保存修改？"), text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("unsavedPrompt"));
+    QPushButton *save = box.addButton(path.isEmpty() ? tr("保存到文件…") : tr("保存"), QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("save"));
+    QPushButton *discard = box.addButton(tr("不保存"), QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("discard"));
+    QPushButton *cancel = box.addButton(tr("取消"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return UnsavedAnswer::Save;
+    if (box.clickedButton() == discard)
+        return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
+}
+
 } // namespace
 
 FilePrompts MessageBoxPrompts()
@@ -64,6 +93,28 @@ FilePrompts MessageBoxPrompts()
                        .arg(Shown(path)),
                    QCoreApplication::translate("FilePrompts", "继续编辑这个文件"), QCoreApplication::translate("FilePrompts", "不用"));
     };
+    prompts.restoreOverChangedFile = [](QWidget *parent, const QString &path) {
+        const auto tr = [](const char *text) { return QCoreApplication::translate("FilePrompts", text); };
+        QMessageBox box(QMessageBox::Warning, tr("文件已在磁盘上被修改"),
+                        tr("恢复的内容来自「%1」，而这个文件在内容保留之后被别的程序改过了。要怎么做？").arg(Shown(path)),
+                        QMessageBox::NoButton, parent);
+        box.setObjectName(QStringLiteral("restoreOverChangedFilePrompt"));
+        QPushButton *keep = box.addButton(tr("继续编辑这个文件（保存前会再问）"), QMessageBox::AcceptRole);
+        keep->setObjectName(QStringLiteral("keepRestored"));
+        QPushButton *disk = box.addButton(tr("改用磁盘上的版本"), QMessageBox::DestructiveRole);
+        disk->setObjectName(QStringLiteral("takeDisk"));
+        QPushButton *alone = box.addButton(tr("作为新的未保存内容"), QMessageBox::RejectRole);
+        alone->setObjectName(QStringLiteral("newText"));
+        box.setDefaultButton(alone);
+        box.setEscapeButton(alone);
+        box.exec();
+        if (box.clickedButton() == keep)
+            return RestoredChoice::KeepRestored;
+        if (box.clickedButton() == disk)
+            return RestoredChoice::TakeDisk;
+        return RestoredChoice::NewText;
+    };
+    prompts.askAboutUnsaved = AskAboutUnsaved;
     prompts.tellFailure = [](QWidget *parent, const QString &title, const QString &reason) {
         QMessageBox::warning(parent, title, reason);
     };

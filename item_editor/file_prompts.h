@@ -10,6 +10,22 @@ class QWidget;
 
 namespace item_editor {
 
+// What to do with edits that replacing the box's text (another file opened) or closing the
+// window would lose.
+enum class UnsavedAnswer {
+    Save,    // save them first (asking for a name when no file is open)
+    Discard, // go on without them
+    Cancel,  // neither: the box and the window stay as they are
+};
+enum class UnsavedMoment { Opening, Closing };
+
+// A text put back from kept work belongs to a file that another program changed since.
+enum class RestoredChoice {
+    KeepRestored, // go on with the file, the restored text in the box (a save asks before overwriting)
+    TakeDisk,     // open the file as it is on disk instead
+    NewText,      // keep the restored text as a new text of no file
+};
+
 struct FilePrompts {
     // A path to open; empty when cancelled.
     std::function<QString(QWidget *parent)> askOpenPath;
@@ -24,6 +40,11 @@ struct FilePrompts {
     std::function<bool(QWidget *parent, const QString &path)> readAgainOverChanges;
     // A text put back from kept work came from the file at path: go on with that file?
     std::function<bool(QWidget *parent, const QString &path)> continueWithFile;
+    // The same, but the file changed on disk after the text was kept: which to go on with?
+    std::function<RestoredChoice(QWidget *parent, const QString &path)> restoreOverChangedFile;
+    // The box holds edits not saved (of the file at path; empty path: a text of no file,
+    // neither saved nor copied): save them, discard them, or cancel the open or the close?
+    std::function<UnsavedAnswer(QWidget *parent, const QString &path, UnsavedMoment moment)> askAboutUnsaved;
     // An open or a save that did not happen, and why.
     std::function<void(QWidget *parent, const QString &title, const QString &reason)> tellFailure;
 };

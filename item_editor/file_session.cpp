@@ -63,6 +63,9 @@ FileSession::FileSession(QWidget *window, QPlainTextEdit *box, QLabel *notice, F
     m_noticeShown.setSingleShot(true);
     m_noticeShown.setInterval(kNoticeMs);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_diskSettle, qOverload<>(&QTimer::start));
+    // The file's folder too: a file removed and written again later is no longer watched
+    // itself, and only its folder tells of its return.
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_diskSettle, qOverload<>(&QTimer::start));
     connect(&m_diskSettle, &QTimer::timeout, this, &FileSession::lookAtDisk);
     connect(&m_noticeShown, &QTimer::timeout, m_notice, &QWidget::hide);
     m_modifiedCheck.setSingleShot(true);
@@ -71,9 +74,9 @@ FileSession::FileSession(QWidget *window, QPlainTextEdit *box, QLabel *notice, F
     connect(box->document(), &QTextDocument::contentsChanged, &m_modifiedCheck, qOverload<>(&QTimer::start));
 }
 
-bool FileSession::open(const QString &path)
+bool FileSession::open(const QString &path, bool askAboutUnsaved)
 {
-    if (!replaceWith(path, false))
+    if (!replaceWith(path, askAboutUnsaved ? Replacing::Open : Replacing::OpenAsked))
         return false;
     shell::RememberFolderOf(m_file->path);
     return true;
@@ -85,9 +88,23 @@ bool FileSession::openWithDialog()
     return !path.isEmpty() && open(path);
 }
 
-// The file's text replaces the box's as one undo step; the box then holds what the file does.
-bool FileSession::replaceWith(const QString &path, bool fromDisk)
+// The file's text replaces the box's; the box then holds what the file does. An open starts
+// the box's history afresh, so that no undo reaches a text that is not the file's; a file
+// read again after a change on disk is one undo step, so that Ctrl+Z gives back what the
+// box held.
+bool FileSession::close()
 {
+    if (!settleUnsavedWork(UnsavedMoment::Opening))
+        return false;
+    setFile(std::nullopt);
+    m_box->setTextCursor(shell::ObtainOrFail([this] { return document::StartText(m_box->document(), {}); }));
+    m_copiedDigest.clear();
+    return true;
+}
+
+bool FileSession::replaceWith(const QString &path, Replacing how)
+{
+    const bool fromDisk = how == Replacing::ReadAgain;
     document::OpenedText opened = document::OpenTextFile(path);
     if (!opened.refusal.isEmpty()) {
         if (fromDisk) {
@@ -99,13 +116,18 @@ bool FileSession::replaceWith(const QString &path, bool fromDisk)
         }
         return false;
     }
+    // Read first, asked then: a file that cannot be opened costs no question.
+    if (how == Replacing::Open && !settleUnsavedWork(UnsavedMoment::Opening))
+        return false;
     if (fromDisk && m_file)
         opened.file.utf8Agreed = m_file->utf8Agreed && opened.file.readAsGb18030();
     // The file first, then its text: what is said of the file is in the text's first verdict.
     setFile(std::move(opened.file));
     QTextDocument *document = m_box->document();
     Q_EMIT replacing(opened.text);
-    m_box->setTextCursor(shell::ObtainOrFail([&] { return document::ReplaceText(document, opened.text); }));
+    m_box->setTextCursor(shell::ObtainOrFail([&] {
+        return fromDisk ? document::ReplaceText(document, opened.text) : document::StartText(document, opened.text);
+    }));
     m_box->ensureCursorVisible();
     markClean();
     rememberRecent(m_file->path);
@@ -116,14 +138,20 @@ bool FileSession::replaceWith(const QString &path, bool fromDisk)
     return true;
 }
 
-bool FileSession::adopt(const QString &path)
+bool FileSession::adopt(const QString &path, const QByteArray &keptDigest)
 {
     document::OpenedText opened = document::OpenTextFile(path);
     if (!opened.refusal.isEmpty()) {
         m_prompts.tellFailure(m_window, QCoreApplication::translate("FileSession", "无法打开"), opened.refusal);
         return false;
     }
+    const QByteArray onDisk = opened.file.digest;
+    const bool changedSinceKept = !keptDigest.isEmpty() && keptDigest != onDisk;
+    if (changedSinceKept)
+        opened.file.digest = keptDigest; // the box's text is of the file as it was then
     setFile(std::move(opened.file));
+    if (changedSinceKept)
+        m_declinedDigest = onDisk; // the user chose the restored text over it already
     // What the file holds, as the box would hold it: unsaved until the box holds just that.
     m_cleanSteps = -1;
     m_cleanDigest = TextDigest(opened.text.replace(u'\n', QChar::ParagraphSeparator));
@@ -185,13 +213,13 @@ bool FileSession::writeTo(document::OpenFile target)
 
 void FileSession::setFile(std::optional<document::OpenFile> file)
 {
-    if (m_file && !m_watcher.files().isEmpty())
-        m_watcher.removePaths(m_watcher.files());
+    if (const QStringList watched = m_watcher.files() + m_watcher.directories(); !watched.isEmpty())
+        m_watcher.removePaths(watched);
     m_file = std::move(file);
     m_declinedDigest.clear();
     m_missingTold = false;
     if (m_file)
-        m_watcher.addPath(m_file->path);
+        m_watcher.addPaths({m_file->path, QFileInfo(m_file->path).absolutePath()});
     showTitle();
     Q_EMIT fileChanged();
 }
@@ -224,6 +252,34 @@ bool FileSession::isModified()
     if (m_cleanSteps >= 0 && document->availableUndoSteps() != m_cleanSteps)
         return true;
     return TextDigest(document) != m_cleanDigest;
+}
+
+void FileSession::markCopied()
+{
+    if (!m_file)
+        m_copiedDigest = TextDigest(m_box->document());
+}
+
+bool FileSession::settleUnsavedWork(UnsavedMoment moment)
+{
+    const QTextDocument *document = m_box->document();
+    const bool unsaved = m_file ? isModified()
+                                : moment == UnsavedMoment::Opening && !document->isEmpty()
+                                      && TextDigest(document) != m_copiedDigest;
+    if (!unsaved)
+        return true;
+    m_asking = true;
+    const UnsavedAnswer answer = m_prompts.askAboutUnsaved(m_window, m_file ? m_file->path : QString(), moment);
+    m_asking = false;
+    switch (answer) {
+    case UnsavedAnswer::Save:
+        return save();
+    case UnsavedAnswer::Discard:
+        return true;
+    case UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void FileSession::showModified()
@@ -265,7 +321,7 @@ void FileSession::lookAtDisk()
             return;
         }
     }
-    replaceWith(path, true);
+    replaceWith(path, Replacing::ReadAgain);
 }
 
 void FileSession::notify(const QString &notice, const QString &details)

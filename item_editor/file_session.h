@@ -15,7 +15,8 @@ class QWidget;
 
 namespace item_editor {
 
-// The file the output box works on. Opening one replaces the box's text as one undo step;
+// The file the output box works on. Opening one replaces the box's text and starts its
+// undo history afresh (after asking about unsaved edits: settleUnsavedWork);
 // saving writes the box's text back in the file's own line breaks and byte order mark
 // (UTF-8, after the user agreed once for a file read as GB18030); "save as" makes the new
 // file the open one. The window's title names the file, with Qt's modified mark while the
@@ -32,9 +33,13 @@ public:
 
     FileSession(QWidget *window, QPlainTextEdit *box, QLabel *notice, FilePrompts prompts = MessageBoxPrompts());
 
-    // Opens the file at path into the box; false, with the box unchanged and the reason
-    // told, when it is refused.
-    bool open(const QString &path);
+    // Opens the file at path into the box, first asking about unsaved edits unless told
+    // not to (the user chose already); false, with the box unchanged and the reason told,
+    // when it is refused or cancelled.
+    bool open(const QString &path, bool askAboutUnsaved = true);
+    // Closes the open file and empties the box, asking about its unsaved edits first; false
+    // when the user cancelled.
+    bool close();
     // Asks for a file and opens it.
     bool openWithDialog();
     // Writes the box to the open file; with none open, asks for a name first.
@@ -43,7 +48,9 @@ public:
     bool saveAs();
     // Makes the file at path the open one without reading its text into the box (a text
     // of it put back from kept work goes on with it); false, told why, when it is refused.
-    bool adopt(const QString &path);
+    // keptDigest: the file's digest when the text was kept; should the file differ from it
+    // now, a save asks before it overwrites that change.
+    bool adopt(const QString &path, const QByteArray &keptDigest = {});
 
     // The open file; nullopt when the box works on none.
     const std::optional<document::OpenFile> &file() const { return m_file; }
@@ -57,6 +64,15 @@ public:
 
     // The box's text differs from the open file's (false with no file open).
     bool isModified();
+    // With no file open, the box's text as it stands was copied (一键复制): it counts as
+    // handed back, and replacing it asks nothing. A file's text is handed back by a save only.
+    void markCopied();
+    // Replacing the box's text (moment Opening) or closing the window (Closing) would lose
+    // edits: the open file's unsaved changes, or, when opening, a text of no file neither
+    // saved nor copied. Asks whether to save them first; true when the box's text may go
+    // (saved, discarded, or nothing to lose), false when the user cancelled or the save
+    // failed.
+    bool settleUnsavedWork(UnsavedMoment moment);
 
 Q_SIGNALS:
     // The box's text is about to be replaced by text (line breaks LF).
@@ -67,7 +83,8 @@ Q_SIGNALS:
     void holdsFile();
 
 private:
-    bool replaceWith(const QString &path, bool fromDisk);
+    enum class Replacing { Open, OpenAsked, ReadAgain };
+    bool replaceWith(const QString &path, Replacing how);
     bool writeTo(document::OpenFile target);
     void setFile(std::optional<document::OpenFile> file);
     void showTitle();
@@ -88,6 +105,8 @@ private:
     // document's own modified flag marks the ends of the program's undo steps instead.)
     int m_cleanSteps = -1;
     QByteArray m_cleanDigest;
+    // With no file open: a digest of the box's text when it was last copied.
+    QByteArray m_copiedDigest;
     QTimer m_modifiedCheck; // once the changes of one turn of the event loop are done
     QFileSystemWatcher m_watcher;
     QTimer m_diskSettle;  // a file being written changes several times: look once it is quiet

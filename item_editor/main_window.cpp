@@ -63,16 +63,25 @@ MainWindow::MainWindow()
     });
     // The box's text is kept from its first change on, even one before the window is drawn.
     connect(output->document(), &QTextDocument::contentsChange, this, &MainWindow::keptWork);
+    // At logout: unsaved edits of a file are asked about, and what the box holds is kept
+    // first; without leave to ask, it is kept and offered at the next start.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
-        if (!keptWork()->keepNow() && manager.allowsInteraction()) {
-            if (!mayLoseUnkeptWork())
-                manager.cancel();
-            manager.release();
+        if (!m_files->isModified() && keptWork()->keepNow())
+            return;
+        if (!manager.allowsInteraction()) {
+            keptWork()->keepNow();
+            return;
         }
+        if (!mayClose())
+            manager.cancel();
+        manager.release();
     });
 
+    // A copy hands the text back: not offered again at the next start, and with no file
+    // open, replaced without a question. A file's edits are asked about until saved.
     onClick(ui->按钮12, [this, output] {
         CopyOutput(output);
+        m_files->markCopied();
         keptWork()->markCopied();
     });
     onClick(ui->按钮13, [output] { ClearOutput(output); });
@@ -109,25 +118,55 @@ document::KeptWork *MainWindow::keptWork()
 {
     if (!m_kept) {
         m_kept = new document::KeptWork(m_ui->编辑框1->document(), this);
-        // A restored text is shown where it was put: at the box's end; with no file open,
-        // it may go on with the file it came from.
-        connect(m_kept, &document::KeptWork::restored, this, [this](const QString &sourceFile) {
+        // A restored text is shown where it was put: at the box's end; it may then go on
+        // with the file it came from.
+        connect(m_kept, &document::KeptWork::restored, this, [this](const document::KeptSource &source) {
             QPlainTextEdit *box = m_ui->编辑框1;
             box->moveCursor(QTextCursor::End);
             box->ensureCursorVisible();
             // Asked once the restore is done, outside the click that restored.
-            QTimer::singleShot(0, this, [this, sourceFile] {
-                if (!sourceFile.isEmpty() && !m_files->file() && QFileInfo::exists(sourceFile)
-                    && m_files->prompts().continueWithFile(this, sourceFile))
-                    m_files->adopt(sourceFile);
-            });
+            QTimer::singleShot(0, this, [this, source] { goOnWithRestoredFile(source); });
         });
         if (const std::optional<document::OpenFile> &file = m_files->file())
-            m_kept->setSourceFile(file->path);
-        new KeptWorkOffer(m_kept, m_ui->按钮14, m_ui->标签19, this);
+            m_kept->setSource({file->path, file->digest, file->size});
+        // A restored text never joins another file's text: that file is closed first.
+        new KeptWorkOffer(m_kept, m_ui->按钮14, m_ui->标签19, [this] {
+            if (m_files->file() && !m_files->close())
+                return false;
+            m_restoringIntoEmptyBox = m_ui->编辑框1->document()->isEmpty();
+            return true;
+        }, this);
         new KeepFailureLine(m_kept, m_ui->标签20, this);
     }
     return m_kept;
+}
+
+// A text put back from kept work came from a file: the user may go on with that file. When
+// another program changed the file after the text was kept, the user chooses between the
+// restored text (a save then asks before it overwrites that change), the file as it is
+// now, and the restored text as a text of no file.
+void MainWindow::goOnWithRestoredFile(const document::KeptSource &source)
+{
+    if (source.path.isEmpty() || m_files->file() || !QFileInfo::exists(source.path))
+        return;
+    const FilePrompts &prompts = m_files->prompts();
+    const std::optional<QByteArray> onDisk = document::DigestOnDisk(source.path);
+    if (source.digest.isEmpty() || onDisk == source.digest) {
+        if (prompts.continueWithFile(this, source.path))
+            m_files->adopt(source.path);
+        return;
+    }
+    switch (prompts.restoreOverChangedFile(this, source.path)) {
+    case RestoredChoice::KeepRestored:
+        m_files->adopt(source.path, source.digest);
+        break;
+    case RestoredChoice::TakeDisk:
+        // The box held the restored text alone: the user has just chosen to let it go.
+        m_files->open(source.path, !m_restoringIntoEmptyBox);
+        break;
+    case RestoredChoice::NewText:
+        break;
+    }
 }
 
 bool MainWindow::event(QEvent *event)
@@ -137,15 +176,21 @@ bool MainWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
-// Esc and the close box end the program: what the box holds is kept first, and when it
-// cannot be, the user says whether to save it, close all the same or stay.
+// Esc and the close box end the program: unsaved edits of an open file are asked about;
+// what the box holds is kept first, and when it cannot be, the user says whether to save
+// it, close all the same or stay.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!keptWork()->keepNow() && !mayLoseUnkeptWork()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
     QWidget::closeEvent(event);
+}
+
+bool MainWindow::mayClose()
+{
+    return m_files->settleUnsavedWork(UnsavedMoment::Closing) && (keptWork()->keepNow() || mayLoseUnkeptWork());
 }
 
 // The box's last change could not be kept: true when the user saved the box to a file or
@@ -174,7 +219,7 @@ void MainWindow::addFileActions(QPlainTextEdit *output)
     connect(m_files, &FileSession::holdsFile, this, [this] { keptWork()->markCopied(); });
     connect(m_files, &FileSession::fileChanged, this, [this] {
         const std::optional<document::OpenFile> &file = m_files->file();
-        keptWork()->setSourceFile(file ? file->path : QString());
+        keptWork()->setSource(file ? document::KeptSource{file->path, file->digest, file->size} : document::KeptSource{});
         showFileWarnings();
     });
 

@@ -11,6 +11,7 @@ class MainWindow;
 
 namespace document {
 class KeptWork;
+struct KeptSource;
 }
 
 namespace item_editor {
@@ -48,15 +49,18 @@ protected:
 
 private:
     document::KeptWork *keptWork();
+    bool mayClose();
     bool mayLoseUnkeptWork();
     void addUndoKeys(QPlainTextEdit *output);
     void addFileActions(QPlainTextEdit *output);
     void showFileWarnings();
+    void goOnWithRestoredFile(const document::KeptSource &source);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     LiveCheck *m_liveCheck = nullptr;
     FileSession *m_files = nullptr;
     document::KeptWork *m_kept = nullptr;
+    bool m_restoringIntoEmptyBox = false; // the box was empty when the last restore began
 };
 
 } // namespace item_editor

@@ -136,6 +136,21 @@ QMimeData *MultiLineEditBox::createMimeDataFromSelection() const
     return data;
 }
 
+// Shift+Enter starts a new line as Enter does. Qt's own would insert a line separator
+// (U+2028), which a saved file keeps as a character of its line, not as a break.
+void MultiLineEditBox::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers().testFlag(Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
+                        event->isAutoRepeat(), ushort(event->count()));
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
 EditableList::EditableList(QWidget *parent)
     : QComboBox(parent)
 {

@@ -63,6 +63,7 @@ public:
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A drop-down list with an edit field: typing inserts nothing into the list and completes

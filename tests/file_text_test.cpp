@@ -11,6 +11,8 @@ using document::Encoding;
 using document::FileFormat;
 using document::LineBreak;
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(document::LineBreak)
 
 class FileTextTest : public QObject
@@ -60,13 +62,55 @@ private Q_SLOTS:
         QCOMPARE(document::EncodeFileText(boxText, file.format), bytes);
     }
 
-    void mixedBreaksTakeTheFirstKind()
+    // A file opened, one place changed as the box holds it (lines ending in U+2029), and
+    // written back: only the changed lines' bytes differ; a line that is new takes the
+    // file's main kind of break (the more common one).
+    void unchangedLinesKeepTheirBreaks_data()
     {
-        const document::FileText file = document::DecodeFileText("A:\r\n  Id: STONE\n  Display: x\r");
-        QCOMPARE(file.format.lineBreak, LineBreak::CrLf);
-        QVERIFY(file.format.mixedBreaks);
-        QCOMPARE(file.text, QStringLiteral("A:\n  Id: STONE\n  Display: x\n"));
-        QCOMPARE(document::EncodeFileText(file.text, file.format), QByteArray("A:\r\n  Id: STONE\r\n  Display: x\r\n"));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("mixed, a line edited") << QByteArray("a: 1\nb: 2\r\nc: 3\n") << u"b: 2"_s << u"b: 22"_s
+                                               << QByteArray("a: 1\nb: 22\r\nc: 3\n");
+        QTest::newRow("mixed, a line added") << QByteArray("a: 1\r\nb: 2\nc: 3\r\n") << u"b: 2\n"_s << u"b: 2\nx: 9\n"_s
+                                              << QByteArray("a: 1\r\nb: 2\nx: 9\r\nc: 3\r\n");
+        QTest::newRow("mixed, a line removed") << QByteArray("a: 1\r\nb: 2\nc: 3\r\n") << u"b: 2\n"_s << QString()
+                                                << QByteArray("a: 1\r\nc: 3\r\n");
+        QTest::newRow("a final lone CR stays") << QByteArray("a: 1\nb: 2\r") << u"a: 1"_s << u"a: 7"_s
+                                                << QByteArray("a: 7\nb: 2\r");
+        QTest::newRow("a lone CR inside") << QByteArray("a: 1\rb: 2\n") << u"b: 2"_s << u"b: 3"_s
+                                           << QByteArray("a: 1\rb: 3\n");
+        QTest::newRow("U+2029 as a break") << QByteArray("a: 1\xE2\x80\xA9" "b: 2\n") << u"b: 2"_s << u"b: 3"_s
+                                            << QByteArray("a: 1\xE2\x80\xA9" "b: 3\n");
+        QTest::newRow("U+2028 and U+0085 are characters") << QByteArray("a: 'x\xE2\x80\xA8y\xC2\x85z'\r\nb: 2\r\n")
+                                                          << u"b: 2"_s << u"b: 3"_s
+                                                          << QByteArray("a: 'x\xE2\x80\xA8y\xC2\x85z'\r\nb: 3\r\n");
+        QTest::newRow("the last line edited, then a new one") << QByteArray("a: 1\r\nb: 2\nc: 3") << u"c: 3"_s << u"c: 4\nd: 5"_s
+                                                              << QByteArray("a: 1\r\nb: 2\nc: 4\r\nd: 5");
+        // A line added near the start of a large file: every line after it keeps its break.
+        QByteArray large, changed;
+        for (int n = 0; n < 3000; ++n) {
+            const QByteArray line = "k" + QByteArray::number(n) + ": v" + (n % 3 == 0 ? "\r\n" : "\n");
+            large += line;
+            changed += line + (n == 1 ? QByteArray("new: 1\n") : QByteArray());
+        }
+        QTest::newRow("large, a line added") << large << u"k1: v\n"_s << u"k1: v\nnew: 1\n"_s << changed;
+    }
+    void unchangedLinesKeepTheirBreaks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QByteArray, expected);
+        const document::FileText file = document::DecodeFileText(bytes);
+        QVERIFY2(file.refusal.isEmpty(), qPrintable(file.refusal));
+        QString text = file.text;
+        const qsizetype at = text.indexOf(from);
+        QVERIFY(at >= 0);
+        text.replace(at, from.size(), to);
+        text.replace(u'\n', QChar::ParagraphSeparator); // as the box holds its lines
+        QCOMPARE(document::EncodeFileText(text, file.format), expected);
     }
 
     void gb18030IsReadAndWrittenBackAsUtf8()

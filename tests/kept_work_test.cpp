@@ -313,6 +313,14 @@ void KeptWorkTest::keptSoonAfterAChange()
     QTest::keyClicks(box.get(), u"more"_s);
     QVERIFY(waitKept(work, *box));
     QVERIFY(KeptWork::read(work.path()).text.endsWith(u"more"_s));
+#ifndef Q_OS_WIN
+    // The user's alone: no other user of the machine reads a kept text.
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QCOMPARE(QFileInfo(work.path()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), owner);
+    QCOMPARE(QFileInfo(KeptWork::folder()).permissions()
+                 & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             owner | QFileDevice::ExeOwner);
+#endif
 }
 
 // Changes that never pause still get the text kept: the sliced copy, stopped by every

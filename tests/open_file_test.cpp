@@ -17,14 +17,22 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using item_editor::FilePrompts;
+
+Q_DECLARE_METATYPE(item_editor::UnsavedAnswer)
+Q_DECLARE_METATYPE(item_editor::RestoredChoice)
 
 namespace {
 
@@ -51,7 +59,11 @@ private Q_SLOTS:
     void openedAndSavedUnchangedKeepsEveryByte_data();
     void openedAndSavedUnchangedKeepsEveryByte();
     void editsAreWrittenInTheFilesOwnBreaks();
-    void openIsOneUndoStepAndTheTitleFollows();
+    void openStartsItsOwnHistoryAndTheTitleFollows();
+    void unsavedEditsAreAskedAboutBeforeAnotherFileOpens_data();
+    void unsavedEditsAreAskedAboutBeforeAnotherFileOpens();
+    void closingWithUnsavedFileEditsAsks_data();
+    void closingWithUnsavedFileEditsAsks();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void gb18030IsWarnedOfAndSavedAsUtf8OnceAgreed();
@@ -61,6 +73,8 @@ private Q_SLOTS:
     void droppedFileIsOpened();
     void changeOnDiskIsReadAgainWhenNothingIsUnsaved();
     void changeOnDiskNeverOverwrittenUnasked();
+    void fileRemovedAndWrittenAgainLaterIsReadAgain();
+    void restoredWorkGoesOnWithItsFile_data();
     void restoredWorkGoesOnWithItsFile();
 
 private:
@@ -93,6 +107,13 @@ private:
         prompts.agreeToUtf8 = [this](QWidget *, const QString &) { m_asked << u"utf8"_s; return m_agree; };
         prompts.overwriteChangeOnDisk = [this](QWidget *, const QString &) { m_asked << u"overwrite"_s; return m_agree; };
         prompts.readAgainOverChanges = [this](QWidget *, const QString &) { m_asked << u"readAgain"_s; return m_agree; };
+        prompts.askAboutUnsaved = [this](QWidget *, const QString &path, item_editor::UnsavedMoment moment) {
+            m_asked << (moment == item_editor::UnsavedMoment::Opening ? u"unsaved-open:"_s : u"unsaved-close:"_s)
+                    + QFileInfo(path).fileName();
+            if (m_unsavedAnswer == item_editor::UnsavedAnswer::Save && path.isEmpty())
+                m_savePath = m_files->filePath(u"scratch.yml"_s);
+            return m_unsavedAnswer;
+        };
         prompts.tellFailure = [this](QWidget *, const QString &, const QString &reason) { m_failures << reason; };
         session().setPrompts(prompts);
     }
@@ -105,6 +126,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_files;
     QString m_openPath, m_savePath;
     bool m_agree = true;
+    item_editor::UnsavedAnswer m_unsavedAnswer = item_editor::UnsavedAnswer::Discard;
     QStringList m_asked, m_failures;
 };
 
@@ -127,6 +149,7 @@ void OpenFileTest::init()
     m_asked.clear();
     m_failures.clear();
     m_agree = true;
+    m_unsavedAnswer = item_editor::UnsavedAnswer::Discard;
     usePrompts();
 }
 
@@ -167,40 +190,166 @@ void OpenFileTest::openedAndSavedUnchangedKeepsEveryByte()
     QVERIFY(m_asked.isEmpty());
 }
 
-// A file with both kinds of break is written back in the kind of its first break.
+// A file with breaks of several kinds: a line typed into keeps its own; a line added takes
+// the file's main kind (the more common one); the last line's lone CR stays.
 void OpenFileTest::editsAreWrittenInTheFilesOwnBreaks()
 {
-    const QString path = write(u"mixed.yml"_s, "a: 1\nb: 2\r\nc: 3\n");
+    const QString path = write(u"mixed.yml"_s, "a: 1\nb: 2\r\nc: 3\n  d: \xE2\x80\xA8x\r");
     QVERIFY(m_window->openFile(path));
     QVERIFY(session().file()->format.mixedBreaks);
-    test::type(*m_window, u"编辑框2", u"new"_s);
-    test::click(*m_window, u"按钮1");
+    QTextCursor cursor(box()->document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    box()->setTextCursor(cursor);
+    QTest::keyClicks(box(), u"2"_s);
     QVERIFY(session().save());
-    QCOMPARE(read(path), QByteArray("a: 1\nb: 2\nc: 3\nnew: \n  Id: \n  Display: ''\n"));
+    QCOMPARE(read(path), QByteArray("a: 1\nb: 22\r\nc: 3\n  d: \xE2\x80\xA8x\r"));
+    QTest::keyClick(box(), Qt::Key_Return);
+    QTest::keyClicks(box(), u"e: 5"_s);
+    QVERIFY(session().save());
+    QCOMPARE(read(path), QByteArray("a: 1\nb: 22\r\ne: 5\nc: 3\n  d: \xE2\x80\xA8x\r"));
 }
 
-void OpenFileTest::openIsOneUndoStepAndTheTitleFollows()
+// An open starts the box's history afresh: no undo reaches the text before it, so no save
+// can write that text into the file.
+void OpenFileTest::openStartsItsOwnHistoryAndTheTitleFollows()
 {
     const QString formTitle = m_window->windowTitle();
     QCOMPARE(formTitle, u"Quendril Ostravane编辑器 "_s);
-    test::type(*m_window, u"编辑框2", u"before"_s);
-    test::click(*m_window, u"按钮1");
-    const QString before = boxText();
     const QString path = write(u"物品.yml"_s, "x: 1\n");
     QVERIFY(m_window->openFile(path));
     QCOMPARE(boxText(), u"x: 1\n"_s);
     QCOMPARE(m_window->windowTitle(), u"物品.yml[*] - "_s + formTitle);
     QTRY_VERIFY(!m_window->isWindowModified());
-    // Ctrl+Z from anywhere gives the text before the open back: the box differs from the file.
-    QTest::keyClick(test::control(*m_window, u"按钮1"), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(boxText(), before);
-    QTRY_VERIFY(m_window->isWindowModified());
-    box()->redo();
-    QTRY_VERIFY(!m_window->isWindowModified());
+    for (int n = 0; n < 3; ++n)
+        QTest::keyClick(test::control(*m_window, u"按钮1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(boxText(), u"x: 1\n"_s);
+    QVERIFY(!box()->document()->isUndoAvailable());
+    QTest::keyClick(box(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(read(path), QByteArray("x: 1\n"));
+
     test::click(*m_window, u"按钮2");
     QTRY_VERIFY(m_window->isWindowModified());
     QVERIFY(session().save());
     QTRY_VERIFY(!m_window->isWindowModified());
+    box()->undo(); // back to the file's text as opened: differs from the file now
+    QTRY_VERIFY(m_window->isWindowModified());
+    box()->redo();
+    QTRY_VERIFY(!m_window->isWindowModified());
+    QVERIFY(m_asked.isEmpty());
+}
+
+// Every way of opening another file asks first when the box holds edits that would be
+// lost: the open file's unsaved changes, or a text of no file neither saved nor copied.
+void OpenFileTest::unsavedEditsAreAskedAboutBeforeAnotherFileOpens_data()
+{
+    QTest::addColumn<bool>("fromFile");      // the box's edits belong to an open file
+    QTest::addColumn<bool>("copied");        // 一键复制 after the edits
+    QTest::addColumn<QString>("way");        // dialog (Ctrl+O), drop, or a direct open (recent, command line)
+    QTest::addColumn<item_editor::UnsavedAnswer>("answer");
+    QTest::addColumn<QString>("asked");      // empty: nothing asked
+    using A = item_editor::UnsavedAnswer;
+    QTest::newRow("file, Ctrl+O, cancel") << true << false << u"dialog"_s << A::Cancel << u"unsaved-open:first.yml"_s;
+    QTest::newRow("file, drop, save") << true << false << u"drop"_s << A::Save << u"unsaved-open:first.yml"_s;
+    QTest::newRow("file, recent, don't save") << true << false << u"open"_s << A::Discard << u"unsaved-open:first.yml"_s;
+    QTest::newRow("file copied, still asked") << true << true << u"open"_s << A::Cancel << u"unsaved-open:first.yml"_s;
+    QTest::newRow("no file, cancel") << false << false << u"open"_s << A::Cancel << u"unsaved-open:"_s;
+    QTest::newRow("no file, save as") << false << false << u"dialog"_s << A::Save << u"unsaved-open:"_s;
+    QTest::newRow("no file, copied: nothing to ask") << false << true << u"drop"_s << A::Cancel << QString();
+}
+
+void OpenFileTest::unsavedEditsAreAskedAboutBeforeAnotherFileOpens()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(bool, copied);
+    QFETCH(QString, way);
+    QFETCH(item_editor::UnsavedAnswer, answer);
+    QFETCH(QString, asked);
+    const QString first = write(u"first.yml"_s, "a: 1\n");
+    const QString second = write(u"second.yml"_s, "b: 2\n");
+    if (fromFile)
+        QVERIFY(m_window->openFile(first));
+    test::click(*m_window, u"按钮2");
+    const QString edited = boxText();
+    if (copied)
+        test::click(*m_window, u"按钮12");
+    m_unsavedAnswer = answer;
+
+    if (way == u"dialog") {
+        m_openPath = second;
+        QTest::keyClick(box(), Qt::Key_O, Qt::ControlModifier);
+    } else if (way == u"drop") {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(second)});
+        const QPoint at = box()->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box()->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box()->viewport(), &drop);
+    } else {
+        m_window->openFile(second);
+    }
+    // A drop opens its file once the drop is over.
+    if (!asked.isEmpty())
+        QTRY_COMPARE(m_asked.filter(u"unsaved"_s), QStringList{asked});
+    const bool opened = asked.isEmpty() || answer != item_editor::UnsavedAnswer::Cancel;
+    QTRY_COMPARE(boxText(), opened ? u"b: 2\n"_s : edited);
+    QCOMPARE(m_asked.filter(u"unsaved"_s), asked.isEmpty() ? QStringList() : QStringList{asked});
+    QCOMPARE(session().file().has_value(), opened || fromFile);
+    if (!opened) {
+        if (fromFile) {
+            QCOMPARE(session().file()->path, first);
+            QTRY_VERIFY(m_window->isWindowModified());
+        }
+        return;
+    }
+    QCOMPARE(session().file()->path, second);
+    box()->undo(); // the open is no undo step
+    QCOMPARE(boxText(), u"b: 2\n"_s);
+    // Saved where the answer said so, else the earlier file is as it was.
+    const QString saved = fromFile ? first : m_files->filePath(u"scratch.yml"_s);
+    if (answer == item_editor::UnsavedAnswer::Save)
+        QCOMPARE(read(saved), edited.toUtf8().replace("\n", fromFile ? "\n" : "\r\n"));
+    else
+        QCOMPARE(read(first), QByteArray("a: 1\n"));
+}
+
+// Esc and the window's close box ask about an open file's unsaved edits, copied or not;
+// with no file open they close as ever (the text is kept for the next start).
+void OpenFileTest::closingWithUnsavedFileEditsAsks_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<item_editor::UnsavedAnswer>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QByteArray>("onDisk");
+    using A = item_editor::UnsavedAnswer;
+    QTest::newRow("save") << true << A::Save << true << QByteArray("a: 1\n  Lore:\n");
+    QTest::newRow("don't save") << true << A::Discard << true << QByteArray("a: 1\n");
+    QTest::newRow("cancel") << true << A::Cancel << false << QByteArray("a: 1\n");
+    QTest::newRow("no file: nothing asked") << false << A::Cancel << true << QByteArray("a: 1\n");
+}
+
+void OpenFileTest::closingWithUnsavedFileEditsAsks()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(item_editor::UnsavedAnswer, answer);
+    QFETCH(bool, closes);
+    QFETCH(QByteArray, onDisk);
+    const QString path = write(u"items.yml"_s, "a: 1\n");
+    if (fromFile)
+        QVERIFY(m_window->openFile(path));
+    test::click(*m_window, u"按钮2");
+    test::click(*m_window, u"按钮12"); // a copy is no save
+    m_unsavedAnswer = answer;
+    QTest::keyClick(box(), Qt::Key_Escape);
+    QCOMPARE(m_asked, fromFile ? QStringList{u"unsaved-close:items.yml"_s} : QStringList());
+    QCOMPARE(m_window->isVisible(), !closes);
+    QCOMPARE(read(path), onDisk);
+    if (!closes) {
+        // The close box asks the same.
+        test::closeThroughWindowSystem(m_window);
+        QCOMPARE(m_asked.size(), 2);
+        QVERIFY(m_window->isVisible());
+    }
 }
 
 void OpenFileTest::refusedFilesChangeNothing_data()
@@ -213,6 +362,9 @@ void OpenFileTest::refusedFilesChangeNothing_data()
     QTest::newRow("NUL bytes") << u"binary.yml"_s << QByteArray("a: 1\n\0b", 7) << u"「"_s;
 #ifdef Q_OS_LINUX
     QTest::newRow("unreadable") << u"secret.yml"_s << QByteArray("a: 1\n") << u"没有读取它的权限"_s;
+    // Refused at once: reading a pipe nobody writes to would wait forever.
+    QTest::newRow("named pipe") << u"pipe.yml"_s << QByteArray() << u"不是普通文件"_s;
+    QTest::newRow("device") << u"/dev/zero"_s << QByteArray() << u"不是普通文件"_s;
 #endif
     QTest::newRow("over 64 MB") << u"huge.yml"_s << QByteArray() << u"64 MB"_s;
 }
@@ -222,9 +374,13 @@ void OpenFileTest::refusedFilesChangeNothing()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
-    const QString path = m_files->filePath(name);
+    const QString path = name.startsWith(u'/') ? name : m_files->filePath(name);
     if (name == u"folder")
         QVERIFY(QDir().mkdir(path));
+#ifdef Q_OS_LINUX
+    else if (name == u"pipe.yml")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
     else if (name == u"huge.yml") {
         QFile huge(path);
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(64 * 1024 * 1024 + 1));
@@ -398,37 +554,101 @@ void OpenFileTest::changeOnDiskNeverOverwrittenUnasked()
     QCOMPARE(boxText(), u"a: 3\n"_s);
 }
 
+// A file removed (as some programs save: remove, then write anew) comes back later: its
+// folder tells, and it is read again.
+void OpenFileTest::fileRemovedAndWrittenAgainLaterIsReadAgain()
+{
+    const QString path = write(u"gone.yml"_s, "a: 1\n");
+    QVERIFY(m_window->openFile(path));
+    QVERIFY(QFile::remove(path));
+    auto *notice = test::control<QLabel>(*m_window, u"fileNotice");
+    QTRY_VERIFY(notice->isVisible() && notice->text().contains(u"已不在磁盘上"_s));
+    QTest::qWait(1000); // well after the removal was settled
+    QVERIFY(!write(u"gone.yml"_s, "a: 2\n").isEmpty());
+    QTRY_COMPARE(boxText(), u"a: 2\n"_s);
+    QVERIFY(m_asked.isEmpty());
+}
+
 // The text of a file, changed and left unsaved when the window closed, is offered at the
-// next start; restored, it goes on with its file when the user says so.
+// next start. Restored, it goes on with its file when the user says so; when another
+// program changed the file since, the user chooses, and a save never overwrites that
+// change unasked. A restore never adds its text to another open file's.
+void OpenFileTest::restoredWorkGoesOnWithItsFile_data()
+{
+    QTest::addColumn<QByteArray>("changedOnDisk"); // empty: the file is as it was kept
+    QTest::addColumn<item_editor::RestoredChoice>("choice");
+    QTest::addColumn<bool>("otherFileOpen");
+    QTest::addColumn<QString>("boxAfter");
+    QTest::addColumn<QString>("fileAfter"); // the open file's name afterwards; empty: none
+    using C = item_editor::RestoredChoice;
+    const QString restored = u"a: 1\n  Lore:\n"_s;
+    QTest::newRow("unchanged: goes on with it") << QByteArray() << C::NewText << false << restored << u"文件 夹.yml"_s;
+    QTest::newRow("changed: keep the restored text") << QByteArray("a: 2\n") << C::KeepRestored << false << restored
+                                                     << u"文件 夹.yml"_s;
+    QTest::newRow("changed: take the disk's") << QByteArray("a: 2\n") << C::TakeDisk << false << u"a: 2\n"_s
+                                              << u"文件 夹.yml"_s;
+    QTest::newRow("changed: a new text") << QByteArray("a: 2\n") << C::NewText << false << restored << QString();
+    QTest::newRow("another file open") << QByteArray() << C::NewText << true << restored << u"文件 夹.yml"_s;
+}
+
 void OpenFileTest::restoredWorkGoesOnWithItsFile()
 {
+    QFETCH(QByteArray, changedOnDisk);
+    QFETCH(item_editor::RestoredChoice, choice);
+    QFETCH(bool, otherFileOpen);
+    QFETCH(QString, boxAfter);
+    QFETCH(QString, fileAfter);
     const QString path = write(u"文件 夹.yml"_s, "a: 1\n");
     QVERIFY(m_window->openFile(path));
     test::click(*m_window, u"按钮2");
+    m_unsavedAnswer = item_editor::UnsavedAnswer::Discard;
     m_window->close();
     delete m_window;
+    if (!changedOnDisk.isEmpty())
+        QVERIFY(!write(u"文件 夹.yml"_s, changedOnDisk).isEmpty());
     m_window = new item_editor::MainWindow;
     m_window->show();
     QVERIFY(test::waitUntilActive(m_window));
     usePrompts();
+    const QString other = write(u"other.yml"_s, "o: 1\n");
+    if (otherFileOpen) {
+        QVERIFY(m_window->openFile(other));
+        test::click(*m_window, u"按钮2"); // unsaved: asked about, and let go
+    }
+    m_asked.clear();
     FilePrompts prompts = session().prompts();
-    QString askedAbout;
-    prompts.continueWithFile = [&askedAbout](QWidget *, const QString &file) {
-        askedAbout = file;
+    prompts.continueWithFile = [this](QWidget *, const QString &file) {
+        m_asked << u"continue:"_s + QFileInfo(file).fileName();
         return true;
+    };
+    prompts.restoreOverChangedFile = [this, choice](QWidget *, const QString &file) {
+        m_asked << u"changed:"_s + QFileInfo(file).fileName();
+        return choice;
     };
     session().setPrompts(prompts);
     auto *offer = test::control<QToolButton>(*m_window, u"按钮14");
     QTRY_VERIFY(offer->isVisible());
+    QVERIFY(offer->toolTip().contains(QDir::toNativeSeparators(path)));
     QTest::mouseClick(offer, Qt::LeftButton);
-    QCOMPARE(boxText(), u"a: 1\n  Lore:\n"_s);
-    QTRY_COMPARE(askedAbout, path);
-    QCOMPARE(session().file()->path, path);
+    QStringList asked;
+    if (otherFileOpen)
+        asked << u"unsaved-open:other.yml"_s;
+    asked << (changedOnDisk.isEmpty() ? u"continue:文件 夹.yml"_s : u"changed:文件 夹.yml"_s);
+    QTRY_COMPARE(m_asked, asked);
+    QCOMPARE(boxText(), boxAfter);
+    QCOMPARE(session().file() ? QFileInfo(session().file()->path).fileName() : QString(), fileAfter);
+    if (otherFileOpen)
+        QCOMPARE(read(other), QByteArray("o: 1\n"));
+    if (fileAfter.isEmpty() || boxAfter != u"a: 1\n  Lore:\n"_s)
+        return;
     QTRY_VERIFY(m_window->isWindowModified());
     QVERIFY(m_window->windowTitle().startsWith(u"文件 夹.yml[*]"_s));
+    // Saved: a change made on disk since the text was kept is overwritten only when agreed.
+    m_agree = true;
     QVERIFY(session().save());
+    QCOMPARE(m_asked.contains(u"overwrite"_s), !changedOnDisk.isEmpty());
     QCOMPARE(read(path), QByteArray("a: 1\n  Lore:\n"));
-    QVERIFY(!m_window->isWindowModified());
+    QTRY_VERIFY(!m_window->isWindowModified());
 }
 
 QTEST_MAIN(OpenFileTest)

@@ -78,6 +78,7 @@ void AppModel::startOver()
     m_inListField.reset();
     m_undoTarget.reset();
     m_copied.reset();
+    m_fileOpen = false;
 }
 
 Offer AppModel::offer() const
@@ -91,8 +92,10 @@ Offer AppModel::offer() const
 void AppModel::keepAtTheEnd()
 {
     const QString &text = m_output.text();
-    if (!text.isEmpty() && text != m_copied) // only a change puts text in the box
+    if (!text.isEmpty() && text != m_copied) { // only a change puts text in the box
         m_kept.prepend(text);
+        m_keptFromFile.prepend(m_fileOpen);
+    }
 }
 
 bool AppModel::isOutputBox(Window window, const QString &control)
@@ -255,7 +258,12 @@ void AppModel::apply(const Action &a)
             m_open.removeLast();
         break;
     case Verb::Restore: {
-        // After what the box holds, on lines of its own.
+        // Never into another file's text: an open file is closed first (its unsaved edits
+        // let go), the box emptied with its history. Then after what the box holds, on
+        // lines of its own; a text kept with its file goes on with that file.
+        if (m_fileOpen)
+            m_output.reset(QString());
+        m_fileOpen = m_keptFromFile.takeFirst();
         const QString &text = m_output.text();
         const QString restored = (text.isEmpty() || text.endsWith(kBreak) ? QString() : QString(kBreak))
             + m_kept.takeFirst();
@@ -264,6 +272,7 @@ void AppModel::apply(const Action &a)
     }
     case Verb::Save:
         m_copied = m_output.text();
+        m_fileOpen = true;
         break;
     }
 }

@@ -100,6 +100,8 @@ private:
 
     std::optional<QString> m_copied; // the text last copied (按钮12) or saved in this run
     QStringList m_kept;              // the earlier runs' texts on offer, newest first
+    QList<bool> m_keptFromFile;      // each: a file was open when it was kept
+    bool m_fileOpen = false;         // the box works on a file (saved to, or gone on with after a restore)
 };
 
 // A text split into what one key press types: a surrogate pair stays together.

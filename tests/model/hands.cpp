@@ -89,7 +89,17 @@ void Hands::perform(const QString &before)
     case Verb::Redo:
         undoOrRedo();
         break;
-    case Verb::Close:
+    case Verb::Close: {
+        // A text restored with its file, changed since: closing asks about the file's
+        // unsaved edits, and the user goes without saving (the text stays kept, as the
+        // model has it).
+        test::Answerer<QMessageBox> goWithoutSaving([](QMessageBox *question) {
+            auto *discard = question->findChild<QAbstractButton *>(u"discard"_s);
+            if (question->objectName() == u"unsavedPrompt" && discard)
+                discard->click();
+            else
+                question->reject();
+        });
         if (a.key == Qt::Key_Escape) {
             press(Qt::Key_Escape);
         } else if (m_window.windowHandle()) {
@@ -100,19 +110,26 @@ void Hands::perform(const QString &before)
             fail(u"the window has no window of the window system to close"_s);
         }
         break;
+    }
     case Verb::Restore:
         if (auto *button = test::control<QAbstractButton>(m_window, u"按钮14"); button && button->isVisible()) {
             // A text kept after a save comes from that file: the offer to go on with it is
-            // taken (the box's text is the same either way).
+            // taken (the box's text is the same either way). A file open with unsaved edits
+            // is closed without saving them first.
             test::Answerer<QMessageBox> goOn([](QMessageBox *question) {
                 auto *yes = question->findChild<QAbstractButton *>(u"yes"_s);
+                auto *discard = question->findChild<QAbstractButton *>(u"discard"_s);
                 if (question->objectName() == u"continueWithFilePrompt" && yes)
                     yes->click();
+                else if (question->objectName() == u"unsavedPrompt" && discard)
+                    discard->click();
                 else
                     question->reject();
             });
             QTest::mouseClick(button, Qt::LeftButton);
-            (void)QTest::qWaitFor([&goOn] { return goOn.answered() > 0; }, 100); // asked at once, or never
+            // Asked during the click (unsaved edits) and right after it (going on with the
+            // file), or never: each gets its answer meanwhile.
+            QTest::qWait(100);
             if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 1000))
                 fail(u"a question was still open after the restore"_s);
             // The offscreen platform gives the activation back to no window (see SaveAs).
