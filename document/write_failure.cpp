@@ -5,14 +5,15 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <cerrno>
+#include <optional>
 
 namespace document {
 
 namespace {
 
-// The system's reasons a write fails, by the text Qt reports for them. Qt words a failed
-// system call as qt_error_string(errno), so the text tells the errno apart without
-// reading errno itself, which later calls may already have changed.
+// The system's reasons a write fails, by errno. Where Qt made the call, by the text it
+// reports: Qt words a failed system call as qt_error_string(errno), so the text tells the
+// errno apart without reading errno itself, which later calls may already have changed.
 struct SystemReason
 {
     int error;
@@ -52,18 +53,92 @@ QFileInfo nearestExisting(const QString &path)
     return info;
 }
 
-} // namespace
-
-QString WriteFailureReason(const QString &path, QFileDevice::FileError error, const QString &errorString)
+// What the file system shows at path that no file can be written there, if anything: a
+// folder or a device in its place, or no folder to hold it.
+std::optional<QString> reasonInSight(const QFileInfo &target)
 {
-    const QFileInfo target(path);
     if (target.isDir())
         return QCoreApplication::translate("SaveOutput", "这是一个文件夹，不是文件");
+    if (target.exists() && !target.isFile()) // a device, a pipe
+        return QCoreApplication::translate("SaveOutput", "这不是普通的文件");
     if (!target.absoluteDir().exists()) {
         return nearestExisting(target.absolutePath()).isDir()
             ? QCoreApplication::translate("SaveOutput", "文件夹不存在")
             : QCoreApplication::translate("SaveOutput", "路径中有一级不是文件夹");
     }
+    return std::nullopt;
+}
+
+std::optional<QString> systemReason(int code)
+{
+    for (const SystemReason &known : kSystemReasons) {
+        if (code == known.error)
+            return QCoreApplication::translate("SaveOutput", known.reason);
+    }
+    return std::nullopt;
+}
+
+// Permission denied, said of what the step touched: making a file is the folder's to
+// allow, writing over one the file's own.
+std::optional<QString> deniedReason(WriteStep step)
+{
+    switch (step) {
+    case WriteStep::MakeFile:
+        return QCoreApplication::translate("SaveOutput", "文件夹是只读的");
+    case WriteStep::OpenFile:
+        return QCoreApplication::translate("SaveOutput", "文件是只读的");
+    case WriteStep::ReadFile:
+        return QCoreApplication::translate("SaveOutput", "没有读取这个文件的权限");
+    case WriteStep::MakeBackup:
+    case WriteStep::Write:
+    case WriteStep::Replace:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString WriteFailureReason(const QString &path, WriteStep step, const SystemError &error)
+{
+    const QFileInfo target(path);
+    if (const std::optional<QString> inSight = reasonInSight(target))
+        return *inSight;
+    if (error.code == EACCES || error.code == EPERM) {
+        if (const std::optional<QString> denied = deniedReason(step))
+            return *denied;
+    }
+    // A backup is made elsewhere when it cannot be made beside the file: only a full disk
+    // is worth telling about it, as the file itself is not the cause.
+    const bool noRoom = error.code == ENOSPC
+#ifdef EDQUOT
+        || error.code == EDQUOT
+#endif
+        ;
+    if (step == WriteStep::MakeBackup && !noRoom)
+        return QCoreApplication::translate("SaveOutput", "无法为原来的内容做备份");
+    if (const std::optional<QString> known = systemReason(error.code))
+        return *known;
+    switch (step) {
+    case WriteStep::MakeFile:
+        return QCoreApplication::translate("SaveOutput", "无法在这里新建文件");
+    case WriteStep::Write:
+        return QCoreApplication::translate("SaveOutput", "写入文件时出错");
+    case WriteStep::Replace:
+        return QCoreApplication::translate("SaveOutput", "无法替换原来的文件");
+    case WriteStep::OpenFile:
+    case WriteStep::ReadFile:
+    case WriteStep::MakeBackup:
+        break;
+    }
+    return QCoreApplication::translate("SaveOutput", "保存时出错");
+}
+
+QString WriteFailureReason(const QString &path, QFileDevice::FileError error, const QString &errorString)
+{
+    const QFileInfo target(path);
+    if (const std::optional<QString> inSight = reasonInSight(target))
+        return *inSight;
     // Qt refuses to replace a file it may not write to, before writing anything.
     if (target.exists() && !target.isWritable())
         return QStorageInfo(target.absolutePath()).isReadOnly()

@@ -4,7 +4,8 @@
 // The failures are real ones. A full disk and a read-only file system are small tmpfs
 // mounts in a mount namespace of this thread's own, seen by no other process (those rows
 // skip where no such namespace can be made: not root, not Linux); denied permission is a
-// read-only folder, with root's right to write anyway dropped for the test's thread.
+// new file in a read-only folder, with root's right to write anyway dropped for the test's
+// thread (what a save keeps of a file, and where it writes in place: save_file_test).
 
 #include "shell/controls.h"
 #include "shell/output_box.h"
@@ -180,7 +181,7 @@ void SaveOutputTest::failedSaveKeepsTheEarlierFileAndSaysWhy_data()
     QTest::newRow("path is a folder") << Failure::FolderAtPath << u"这是一个文件夹，不是文件"_s << 400;
     QTest::newRow("file used as a folder") << Failure::FileAsFolder << u"路径中有一级不是文件夹"_s << 400;
     QTest::newRow("inside /proc") << Failure::ProcFileSystem << u"这个位置不能新建文件"_s << 400;
-    QTest::newRow("no permission") << Failure::NoPermission << u"没有写入权限"_s << 400;
+    QTest::newRow("no permission") << Failure::NoPermission << u"文件夹是只读的"_s << 400;
     QTest::newRow("read-only file system") << Failure::ReadOnly << u"所在位置是只读的"_s << 400;
     // A text that fits in Qt's write buffer reaches the disk only as the file is closed;
     // a longer one fails while being written.
@@ -236,12 +237,13 @@ void SaveOutputTest::failedSaveKeepsTheEarlierFileAndSaysWhy()
 #ifdef Q_OS_LINUX
         // Only root gets past /proc's permissions, to be told no such file can be made.
         if (geteuid() != 0)
-            reason = u"没有写入权限"_s;
+            reason = u"文件夹是只读的"_s;
 #endif
         break;
     case Failure::NoPermission:
+        // A new file: a writable one already there would be written in place.
+        earlierPath.clear();
 #ifdef Q_OS_LINUX
-        QVERIFY(writeBytes(earlierPath, earlier));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         permissions.emplace();
         if (writeBytes(folder + u"/probe"_s, "x"))

@@ -1088,6 +1088,26 @@ So here is the syntax as posted on Varnhold.</translation>
         <source>打开</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>无法保存到「%1」：%2，原来的内容也没能放回。（%3）原来的内容保存在「%4」。</source>
+        <translation>Could not save to &quot;%1&quot;: %2, and the earlier content could not be put back. (%3) The earlier content is kept in &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>这不是普通的文件</source>
+        <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>文件夹是只读的</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>没有读取这个文件的权限</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>无法为原来的内容做备份</source>
+        <translation>the earlier content could not be backed up</translation>
+    </message>
 </context>
 <context>
     <name>SkillWindow</name>
