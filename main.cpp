@@ -5,6 +5,7 @@
 #include "check/huge_pages.h"
 #include "check/parent_console.h"
 #include "check/run_check.h"
+#include "check/standard_streams.h"
 #include "item_editor/main_window.h"
 #include "resources/icons/app_icon.h"
 #include "shell/fatal.h"
@@ -27,16 +28,9 @@ void SetUpApplication()
     shell::UseLanguage(shell::LanguageFor(QLocale::system().uiLanguages()));
 }
 
-// --check, --help, --version and wrong arguments: printed, never shown in a window.
-int RunWithoutWindow(const check::CommandLine &line)
+// What the arguments ask for, printed; the exit code.
+int Answer(const check::CommandLine &line, QIODevice &in, QTextStream &outText, QTextStream &errText)
 {
-    check::UseParentConsole();
-    check::ReadStandardInputAsBytes();
-    QFile out, err, in;
-    out.open(stdout, QIODevice::WriteOnly);
-    err.open(stderr, QIODevice::WriteOnly);
-    in.open(stdin, QIODevice::ReadOnly);
-    QTextStream outText(&out), errText(&err);
     switch (line.action) {
     case check::CommandLine::Action::Check:
         return check::CheckFiles(line.files, line.gameRelease, in, outText, errText);
@@ -54,6 +48,20 @@ int RunWithoutWindow(const check::CommandLine &line)
     return check::kCannotCheck;
 }
 
+// --check, --help, --version and wrong arguments: printed, never shown in a window.
+int RunWithoutWindow(const check::CommandLine &line)
+{
+    check::UseParentConsole();
+    check::ReadStandardInputAsBytes();
+    QFile out, err, in;
+    out.open(stdout, QIODevice::WriteOnly);
+    err.open(stderr, QIODevice::WriteOnly);
+    in.open(stdin, QIODevice::ReadOnly);
+    QTextStream outText(&out), errText(&err);
+    // Output that could not be written is a failure too, whatever was asked.
+    return check::FinishOutput(Answer(line, in, outText, errText), outText, errText);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,6 +70,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (!check::NeedsWindow(arguments)) {
+        check::GuardStandardStreams();
         check::UseHugePagesForLargeFiles(arguments);
         // No QApplication: a server over SSH has no display to give it.
         QCoreApplication app(argc, argv);

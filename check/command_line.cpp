@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace check {
 
@@ -43,6 +44,37 @@ struct Options {
     }
 };
 
+// Whether an argument Qt took for options looks like a file's name instead: an item file's
+// extension or a folder in it. No option of the program's or of Qt's has either.
+bool NamedLikeAFile(const QString &argument, bool withFolders)
+{
+    return argument.endsWith(u".yml", Qt::CaseInsensitive) || argument.endsWith(u".yaml", Qt::CaseInsensitive)
+           || (withFolders && (argument.contains(u'/') || argument.contains(u'\\')));
+}
+
+// The first argument before "--" that starts with a dash and names no option but looks
+// like a file (or is one); empty when there is none.
+QString DashedFileName(const QStringList &arguments, const QCommandLineParser &parser)
+{
+    const QStringList known = parser.optionNames();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--")
+            break;
+        if (argument == u"--game-version") {
+            ++i; // its value
+            continue;
+        }
+        if (argument.size() < 2 || !argument.startsWith(u'-'))
+            continue;
+        if (known.contains(argument.mid(argument.startsWith(u"--") ? 2 : 1)))
+            continue;
+        if (NamedLikeAFile(argument, true) || QFileInfo(argument).isFile())
+            return argument;
+    }
+    return {};
+}
+
 } // namespace
 
 bool NeedsWindow(const QStringList &arguments)
@@ -52,6 +84,10 @@ bool NeedsWindow(const QStringList &arguments)
         if (argument == u"--")
             return true;
         if (argument.startsWith(u"--") || argument == u"-h" || argument == u"-?" || argument == u"-v")
+            return false;
+        // "-items.yml": a file named without "--" before it, an error to report. Qt's own
+        // options may carry a folder ("-stylesheet=dir/a.qss"), never an item file's name.
+        if (argument.startsWith(u'-') && NamedLikeAFile(argument, false))
             return false;
     }
     return true;
@@ -66,8 +102,13 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Wrong;
         const QStringList unknown = parser.unknownOptionNames();
+        // Qt reads "-items.yml" as the options i, t, e, …: the argument itself is named, and
+        // how to give such a file.
+        const QString file = unknown.isEmpty() ? QString() : DashedFileName(arguments, parser);
         line.error = unknown.isEmpty() ? parser.errorText()
-                                       : CommandLineText::tr("不认识的选项：%1").arg(unknown.join(QStringLiteral(", ")));
+                     : !file.isEmpty()
+                         ? CommandLineText::tr("不认识的选项「%1」：如果这是文件名，请在它前面写 --，例如 --check -- %1").arg(file)
+                         : CommandLineText::tr("不认识的选项：%1").arg(unknown.join(QStringLiteral(", ")));
         return line;
     }
     line.files = parser.positionalArguments();
@@ -105,10 +146,13 @@ QString HelpText()
     QCommandLineParser parser;
     Options().addTo(parser);
     return parser.helpText()
+           + CommandLineText::tr("\n文件名以 - 开头时，在它前面写 --（-- 后面的参数都是文件）：\n"
+                                 "  %1 --check -- -items.yml\n")
+                 .arg(QCoreApplication::applicationName())
            + CommandLineText::tr("\n--check 的结果（退出码）：\n"
                 "  0  每个文件都能读入（可以有提醒）\n"
                 "  1  有文件读不进\n"
-                "  2  有文件无法打开，或参数有误\n");
+                "  2  有文件无法打开，参数有误，或结果写不出去（磁盘已满、管道已关闭）\n");
 }
 
 QString WrongArgumentsText(const QString &error)

@@ -20,10 +20,14 @@ struct CommandLine {
 // application object exists: the window needs a display, and the command line must run
 // without one. Qt's own window options (-platform, -style, …) take one dash; an argument
 // with two (before a lone "--"), -h, -? or -v leaves the window closed, so that a wrong
-// option is reported without a display too.
+// option is reported without a display too; so does one with one dash that ends like an
+// item file ("-items.yml": a file named without "--" before it).
 bool NeedsWindow(const QStringList &arguments);
 
-// The arguments read; the application object exists, its language chosen.
+// The arguments read; the application object exists, its language chosen. Every argument
+// after a lone "--" is a file, whatever it starts with. An unknown option that looks like a
+// file (an item file's extension, a folder, or an existing file) is an error that says to
+// write "--" before it.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
 // What --help prints: usage, options, arguments and exit codes.

@@ -11,13 +11,22 @@ document::FileText ReadStandardInput(QIODevice &in, const QString &name)
 {
     // One byte more than the bound tells a text at the bound from a longer one.
     QByteArray bytes;
-    while (bytes.size() <= document::kMaxFileBytes) {
-        const QByteArray chunk = in.read(std::min<qint64>(1 << 20, document::kMaxFileBytes + 1 - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes.append(chunk);
-    }
     document::FileText file;
+    while (bytes.size() <= document::kMaxFileBytes) {
+        const qsizetype had = bytes.size();
+        const qint64 wanted = std::min<qint64>(1 << 20, document::kMaxFileBytes + 1 - had);
+        bytes.resize(had + wanted);
+        const qint64 got = in.read(bytes.data() + had, wanted);
+        bytes.resize(had + std::max<qint64>(got, 0));
+        if (got < 0) {
+            // Not an empty text: an input that cannot be read (closed, a folder) is no input
+            // at all. The words document::ReadFileText uses for a file it could not read.
+            file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：读取失败。（%2）").arg(name, in.errorString());
+            return file;
+        }
+        if (got == 0)
+            break;
+    }
     if (bytes.size() > document::kMaxFileBytes) {
         // The words document::ReadFileText uses for a file over the bound.
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：文件超过了 %2 MB 的上限。")

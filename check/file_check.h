@@ -19,7 +19,8 @@ struct FileCheck {
 };
 
 // Standard input read whole, decoded as document::ReadFileText decodes a file; refused,
-// naming it `name`, when it is larger than document::kMaxFileBytes or is no text.
+// naming it `name`, when it cannot be read (closed, say: an open one that is empty gives
+// an empty text), is larger than document::kMaxFileBytes or is no text.
 document::FileText ReadStandardInput(QIODevice &in, const QString &name);
 
 // The file's text read as the server reads it, names checked against the game's

@@ -3,9 +3,22 @@
 #include "check/check_lines.h"
 #include "check/file_check.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace check {
+
+namespace {
+
+// Whether everything written to `stream` so far has gone out: through the stream's
+// buffer, the device's and the C library's.
+bool WrittenOut(QTextStream &stream)
+{
+    stream.flush();
+    return stream.status() == QTextStream::Ok;
+}
+
+} // namespace
 
 int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream &out, QTextStream &err)
 {
@@ -18,7 +31,9 @@ int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream
                                         : document::ReadFileText(argument),
                           release);
         if (!result.refusal.isEmpty()) {
-            out.flush(); // the message comes after what was printed of the files before
+            // The message comes after what was printed of the files before.
+            if (!WrittenOut(out))
+                return kCannotCheck;
             err << result.refusal << '\n';
             err.flush();
             exitCode = std::max<int>(exitCode, kCannotCheck);
@@ -29,9 +44,23 @@ int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream
         out << SummaryLine(name, result.reading, result.warnings) << '\n';
         if (result.reading.problem)
             exitCode = std::max<int>(exitCode, kAFileDoesNotLoad);
+        // Each file's lines go out before the next file is read: once nobody can read
+        // them (a full disk, a closed pipe), checking more is of no use.
+        if (!WrittenOut(out))
+            return kCannotCheck;
     }
-    out.flush();
     return exitCode;
+}
+
+int FinishOutput(int exitCode, QTextStream &out, QTextStream &err)
+{
+    const bool outWritten = WrittenOut(out);
+    if (!outWritten) {
+        err << QCoreApplication::applicationName() << ": "
+            << QCoreApplication::translate("CheckLines", "无法写出结果：%1").arg(out.device()->errorString()) << '\n';
+    }
+    const bool errWritten = WrittenOut(err);
+    return outWritten && errWritten ? exitCode : int(kCannotCheck);
 }
 
 } // namespace check

@@ -11,7 +11,8 @@ namespace check {
 enum ExitCode : int {
     kEveryFileLoads = 0,  // warnings allowed
     kAFileDoesNotLoad = 1,
-    kCannotCheck = 2,     // a file could not be read, or the arguments are wrong
+    kCannotCheck = 2,     // a file could not be read, the arguments are wrong, or the
+                          // findings could not be written
 };
 
 // The name standard input goes by in the printed lines.
@@ -19,7 +20,13 @@ inline constexpr char16_t kStandardInputName[] = u"<stdin>";
 
 // Checks each of files in turn ("-": standard input, read from `in`), names against the
 // game's `release`: findings and a summary line to `out`, why a file could not be read to
-// `err`. Returns the worst ExitCode of the files.
+// `err`. Returns the worst ExitCode of the files; kCannotCheck at once when `out` cannot be
+// written.
 int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream &out, QTextStream &err);
+
+// The program's last word, whatever it printed: `out` and `err` written out. When `out`
+// could not be written (a full disk, a closed pipe), says so on `err`; when either could
+// not, returns kCannotCheck, otherwise exitCode.
+int FinishOutput(int exitCode, QTextStream &out, QTextStream &err);
 
 } // namespace check

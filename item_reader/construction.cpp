@@ -1,5 +1,6 @@
 #include "item_reader/construction.h"
 
+#include "item_reader/stop_check.h"
 #include "item_reader/yaml_stop.h"
 
 #include <QVarLengthArray>
@@ -18,8 +19,8 @@ namespace {
 
 void Construction::tick()
 {
-    if ((++m_steps & 1023) == 0 && m_stop.stop_requested())
-        throw ReadingCancelled{};
+    if ((++m_steps & 1023) == 0)
+        ThrowIfStopRequested(m_stop);
 }
 
 void Construction::build(Node *node)

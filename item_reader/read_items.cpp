@@ -5,6 +5,7 @@
 #include "item_reader/item_collector.h"
 #include "item_reader/item_warnings.h"
 #include "item_reader/messages.h"
+#include "item_reader/stop_check.h"
 
 #include <limits>
 
@@ -17,9 +18,9 @@ int OneBased(qint64 zeroBased)
     return int(std::min<qint64>(zeroBased + 1, std::numeric_limits<int>::max()));
 }
 
-} // namespace
-
-Reading ReadItems(const QString &text, std::stop_token stop)
+// The read itself; throws ReadingCancelled when asked to stop, at any step: the building of
+// a dropped item while the items are collected is one, even after the text's problem was found.
+Reading Read(const QString &text, const std::stop_token &stop)
 {
     Composer composer(text, stop);
     Construction construction(composer.childLists(), [&composer](const Node *node) { return composer.unknownTag(node); },
@@ -40,11 +41,8 @@ Reading ReadItems(const QString &text, std::stop_token stop)
             if (entry.notes.keyPlace < problem.place)
                 reading.items.append(entry.item);
         return reading;
-    } catch (const ReadingCancelled &) {
-        return {};
     }
-    if (stop.stop_requested())
-        return {};
+    ThrowIfStopRequested(stop);
     Collected collected = CollectItems(root, composer.topEntries(), construction);
     Reading reading;
     reading.warnings = ItemWarnings(collected);
@@ -53,6 +51,18 @@ Reading ReadItems(const QString &text, std::stop_token stop)
     for (CollectedItem &entry : collected.items)
         reading.items.append(std::move(entry.item));
     return reading;
+}
+
+} // namespace
+
+Reading ReadItems(const QString &text, std::stop_token stop)
+{
+    // Caught here, around the whole read, so no step can let it out.
+    try {
+        return Read(text, stop);
+    } catch (const ReadingCancelled &) {
+        return {};
+    }
 }
 
 } // namespace item_reader

@@ -65,7 +65,8 @@ struct Reading {
 };
 
 // Thread-safe pure function: the window calls it on a worker thread. When `stop` is
-// requested it returns soon with a Reading the caller discards.
+// requested, at whatever step of the read, it returns soon with an empty Reading the caller
+// discards; the stop is never thrown out of it.
 Reading ReadItems(const QString &text, std::stop_token stop = {});
 
 } // namespace item_reader

@@ -1,5 +1,6 @@
 #include "item_reader/scanner.h"
 
+#include "item_reader/stop_check.h"
 #include "item_reader/yaml_stop.h"
 
 #include <QStringView>
@@ -185,8 +186,8 @@ Token Scanner::simple(TokenKind kind, qsizetype width)
 
 void Scanner::fetchMoreTokens()
 {
-    if ((++m_fetches & 255) == 0 && m_stop.stop_requested())
-        throw ReadingCancelled{};
+    if ((++m_fetches & 255) == 0)
+        ThrowIfStopRequested(m_stop);
     scanToNextToken();
     stalePossibleSimpleKeys();
     unwindIndent(m_reader.column());

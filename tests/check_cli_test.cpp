@@ -11,6 +11,12 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +30,16 @@ struct Run {
     int exitCode = -1;
 };
 
+// Where the program's standard streams lead, beyond the test's own pipes.
+enum class Plumbing {
+    FullDisk,    // standard output to /dev/full
+    ClosedPipe,  // standard output to a pipe nobody reads, SIGPIPE at its default as a shell leaves it
+    ClosedInput, // standard input closed (`<&-`)
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Plumbing)
 
 class CheckCliTest : public QObject
 {
@@ -34,6 +49,8 @@ private Q_SLOTS:
     void initTestCase();
     void printsFindingsAndExitCode_data();
     void printsFindingsAndExitCode();
+    void failsWhenItCannotReadOrWrite_data();
+    void failsWhenItCannotReadOrWrite();
     void speaksEnglishWhenTheWindowsDo_data();
     void speaksEnglishWhenTheWindowsDo();
     void wrongArgumentsAndQuestions_data();
@@ -44,7 +61,8 @@ private Q_SLOTS:
     void readsTheArguments();
 
 private:
-    Run run(const QStringList &arguments, const QByteArray &input = {}, const QString &language = u"zh_CN"_s);
+    Run run(const QStringList &arguments, const QByteArray &input = {}, const QString &language = u"zh_CN"_s,
+            const std::function<void(QProcess &)> &prepare = {});
 
     QTemporaryDir m_dir;
 };
@@ -88,6 +106,8 @@ void CheckCliTest::initTestCase()
     const QList<QPair<QString, QByteArray>> files = {
         {u"loads.yml"_s, kLoads}, {u"warned.yml"_s, kWarned}, {u"broken.yml"_s, kBroken}, {u"gb18030.yml"_s, kGb18030},
         {u"names.yml"_s, kNewNames},
+        // Names a script may meet, which Qt would read as options.
+        {u"-weird.yml"_s, kLoads}, {u"-notes"_s, kLoads},
         // Not "nul.yml": NUL is a device on Windows, whatever the extension.
         {u"nul-byte.yml"_s, QByteArray("A:\n  Id: STONE\0\n", 16)}};
     for (const auto &[name, bytes] : files) {
@@ -105,7 +125,8 @@ void CheckCliTest::initTestCase()
     QVERIFY(large.size() > 4 * 1024 * 1024);
 }
 
-Run CheckCliTest::run(const QStringList &arguments, const QByteArray &input, const QString &language)
+Run CheckCliTest::run(const QStringList &arguments, const QByteArray &input, const QString &language,
+                     const std::function<void(QProcess &)> &prepare)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // As on a server reached over SSH: no X, no Wayland, no platform chosen for Qt.
@@ -117,6 +138,8 @@ Run CheckCliTest::run(const QStringList &arguments, const QByteArray &input, con
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setWorkingDirectory(m_dir.path());
+    if (prepare)
+        prepare(editor);
     editor.start(QStringLiteral(EDITOR), arguments);
     if (!editor.waitForStarted(10000))
         return {};
@@ -192,6 +215,13 @@ void CheckCliTest::printsFindingsAndExitCode_data()
         << QStringList() << 0;
     QTest::newRow("--check after the file") << QStringList{u"loads.yml"_s, u"--check"_s} << QByteArray()
                                             << u"loads.yml: 可以粘贴：1 个物品\n"_s << QStringList() << 0;
+    QTest::newRow("a file named with a dash, after --")
+        << QStringList{u"--check"_s, u"--"_s, u"-weird.yml"_s, u"-"_s} << kBroken
+        << u"-weird.yml: 可以粘贴：1 个物品\n<stdin>:3:17: "_s + kApostrophe
+               + u"\n<stdin>: 服务器读不进这个文件：第 3 行第 17 列有错误\n"_s
+        << QStringList() << 1;
+    QTest::newRow("empty standard input: an empty text")
+        << QStringList{u"--check"_s, u"-"_s} << QByteArray() << u"<stdin>: 可以粘贴：0 个物品\n"_s << QStringList() << 0;
 }
 
 void CheckCliTest::printsFindingsAndExitCode()
@@ -205,6 +235,89 @@ void CheckCliTest::printsFindingsAndExitCode()
     QCOMPARE(result.out, out);
     QCOMPARE(result.err, errLines.isEmpty() ? QString() : errLines.join(u'\n') + u'\n');
     QCOMPARE(result.exitCode, exitCode);
+}
+
+// Standard streams a script may hand over broken: findings nobody can read, or an input
+// that is not there, are failures (2), never a success nor a silent death.
+void CheckCliTest::failsWhenItCannotReadOrWrite_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Plumbing>("plumbing");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("errStart"); // standard error is this, the system's reason, then errEnd
+    QTest::addColumn<QString>("errEnd");
+    QTest::addColumn<int>("exitCode");
+    const QStringList warned{u"--check"_s, u"warned.yml"_s};
+    const QString cannotWrite = u"ostravane-editor: 无法写出结果："_s;
+    QTest::newRow("findings to a full disk") << warned << Plumbing::FullDisk << QString() << cannotWrite << u"\n"_s << 2;
+    QTest::newRow("--help to a full disk") << QStringList{u"--help"_s} << Plumbing::FullDisk << QString() << cannotWrite
+                                           << u"\n"_s << 2;
+    QTest::newRow("findings to a closed pipe") << warned << Plumbing::ClosedPipe << QString() << cannotWrite << u"\n"_s << 2;
+    QTest::newRow("a file that does not load, to a closed pipe")
+        << QStringList{u"--check"_s, u"broken.yml"_s} << Plumbing::ClosedPipe << QString() << cannotWrite << u"\n"_s << 2;
+    QTest::newRow("closed standard input, among files")
+        << QStringList{u"--check"_s, u"loads.yml"_s, u"-"_s} << Plumbing::ClosedInput << u"loads.yml: 可以粘贴：1 个物品\n"_s
+        << u"无法打开「<stdin>」：读取失败。（"_s << u"）\n"_s << 2;
+}
+
+void CheckCliTest::failsWhenItCannotReadOrWrite()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Plumbing, plumbing);
+    QFETCH(QString, out);
+    QFETCH(QString, errStart);
+    QFETCH(QString, errEnd);
+    QFETCH(int, exitCode);
+#ifdef Q_OS_UNIX
+    std::function<void(QProcess &)> prepare;
+    int unread = -1; // the write end of a pipe whose read end is closed
+    switch (plumbing) {
+    case Plumbing::FullDisk:
+#ifndef Q_OS_LINUX
+        QSKIP("/dev/full, a disk that is always full, is Linux's");
+#endif
+        if (!QFile::exists(u"/dev/full"_s))
+            QSKIP("This Linux has no /dev/full");
+        prepare = [](QProcess &editor) { editor.setStandardOutputFile(u"/dev/full"_s); };
+        break;
+    case Plumbing::ClosedPipe: {
+        int ends[2];
+        QVERIFY(::pipe(ends) == 0);
+        ::close(ends[0]);
+        unread = ends[1];
+        prepare = [unread](QProcess &editor) {
+            editor.setChildProcessModifier([unread] {
+                ::signal(SIGPIPE, SIG_DFL);
+                ::dup2(unread, STDOUT_FILENO);
+            });
+        };
+        break;
+    }
+    case Plumbing::ClosedInput:
+        prepare = [](QProcess &editor) { editor.setChildProcessModifier([] { ::close(STDIN_FILENO); }); };
+        break;
+    }
+    const Run result = run(arguments, {}, u"zh_CN"_s, prepare);
+    if (unread >= 0)
+        ::close(unread);
+    QCOMPARE(result.out, out);
+    // The reason is the system's, in the language its messages are installed in.
+    const bool framed = result.err.size() > errStart.size() + errEnd.size() && result.err.startsWith(errStart)
+                        && result.err.endsWith(errEnd);
+    const QString reason = framed ? result.err.sliced(errStart.size(), result.err.size() - errStart.size() - errEnd.size())
+                                  : QString();
+    QVERIFY2(!reason.trimmed().isEmpty() && !reason.contains(u'\n'), qPrintable(result.err));
+    QCOMPARE(result.exitCode, exitCode);
+#else
+    Q_UNUSED(arguments);
+    Q_UNUSED(out);
+    Q_UNUSED(errStart);
+    Q_UNUSED(errEnd);
+    Q_UNUSED(exitCode);
+    Q_UNUSED(plumbing);
+    QSKIP("Closing a child's standard stream or handing it /dev/full takes Unix calls; under Wine the Windows "
+              "program's streams are Wine's pipes");
+#endif
 }
 
 void CheckCliTest::speaksEnglishWhenTheWindowsDo_data()
@@ -268,6 +381,20 @@ void CheckCliTest::wrongArgumentsAndQuestions_data()
                                        << u"ostravane-editor: 不认识的选项：quiet\n"_s << 2;
     QTest::newRow("an unknown option alone") << QStringList{u"--bogus"_s} << QString()
                                              << u"ostravane-editor: 不认识的选项：bogus\n"_s << 2;
+    // Qt would name the letters i, t, e, … as unknown options.
+    const QString dashHint = u"ostravane-editor: 不认识的选项「%1」：如果这是文件名，请在它前面写 --，例如 --check -- %1\n"_s;
+    QTest::newRow("an item file named with a dash, without --")
+        << QStringList{u"--check"_s, u"loads.yml"_s, u"-items.yml"_s} << QString() << dashHint.arg(u"-items.yml"_s) << 2;
+    QTest::newRow("a .yaml file named with two dashes") << QStringList{u"--check"_s, u"--items.YAML"_s} << QString()
+                                                        << dashHint.arg(u"--items.YAML"_s) << 2;
+    QTest::newRow("a path named with a dash") << QStringList{u"--check"_s, u"-plugins/items"_s} << QString()
+                                              << dashHint.arg(u"-plugins/items"_s) << 2;
+    QTest::newRow("an existing file named with a dash") << QStringList{u"--check"_s, u"-notes"_s} << QString()
+                                                        << dashHint.arg(u"-notes"_s) << 2;
+    QTest::newRow("an item file named with a dash, for the window (no display needed)")
+        << QStringList{u"-weird.yml"_s} << QString() << dashHint.arg(u"-weird.yml"_s) << 2;
+    QTest::newRow("an unknown short option") << QStringList{u"--check"_s, u"-q"_s, u"loads.yml"_s} << QString()
+                                             << u"ostravane-editor: 不认识的选项：q\n"_s << 2;
     QTest::newRow("an unknown game version")
         << QStringList{u"--check"_s, u"--game-version"_s, u"1.12.2"_s, u"loads.yml"_s} << QString()
         << u"ostravane-editor: 不认识的游戏版本「1.12.2」：认识的版本有 1.13, 1.13.1, 1.13.2, "_s << 2;
@@ -292,7 +419,8 @@ void CheckCliTest::wrongArgumentsAndQuestions()
     QCOMPARE(result.exitCode, exitCode);
     if (arguments.contains(u"--help"_s)) {
         // Every option, and the exit codes a script needs.
-        for (const QString &part : {u"--check"_s, u"--game-version"_s, u"--help"_s, u"--version"_s, u"FILE"_s, u"  2  "_s})
+        for (const QString &part : {u"--check"_s, u"--game-version"_s, u"--help"_s, u"--version"_s, u"FILE"_s, u"  2  "_s,
+                                    u"ostravane-editor --check -- -items.yml"_s})
             QVERIFY2(result.out.contains(part), qPrintable(part));
     }
 }
@@ -310,6 +438,9 @@ void CheckCliTest::choosesTheWindowOnlyWhenAsked_data()
     QTest::newRow("-v") << QStringList{u"-v"_s} << false;
     QTest::newRow("an unknown long option") << QStringList{u"--bogus"_s} << false;
     QTest::newRow("a file named --check after --") << QStringList{u"--"_s, u"--check"_s} << true;
+    QTest::newRow("an item file named with a dash") << QStringList{u"-items.yml"_s} << false;
+    QTest::newRow("an item file named with a dash, after --") << QStringList{u"--"_s, u"-items.yml"_s} << true;
+    QTest::newRow("Qt's style sheet in a folder") << QStringList{u"-stylesheet=styles/dark.qss"_s} << true;
 }
 
 void CheckCliTest::choosesTheWindowOnlyWhenAsked()
@@ -332,6 +463,11 @@ void CheckCliTest::readsTheArguments_data()
                                               << QStringList{u"b.yml"_s, u"-"_s, u"a.yml"_s};
     QTest::newRow("a file named like an option, after --")
         << QStringList{u"--check"_s, u"--"_s, u"--version"_s} << Action::Check << QStringList{u"--version"_s};
+    QTest::newRow("files named with a dash, after --")
+        << QStringList{u"--check"_s, u"--"_s, u"-weird.yml"_s, u"-"_s, u"-h"_s} << Action::Check
+        << QStringList{u"-weird.yml"_s, u"-"_s, u"-h"_s};
+    QTest::newRow("a file named with a dash, without --")
+        << QStringList{u"--check"_s, u"-weird.yml"_s} << Action::Wrong << QStringList();
     QTest::newRow("--help wins over --check") << QStringList{u"--check"_s, u"a.yml"_s, u"--help"_s} << Action::Help
                                               << QStringList{u"a.yml"_s};
     QTest::newRow("-v") << QStringList{u"-v"_s} << Action::Version << QStringList();

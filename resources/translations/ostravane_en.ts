@@ -7,6 +7,10 @@
         <source>%1: 服务器读不进这个文件：第 %2 行第 %3 列有错误</source>
         <translation>%1: The server cannot load this file: error at line %2, column %3</translation>
     </message>
+    <message>
+        <source>无法写出结果：%1</source>
+        <translation>Cannot write the output: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -47,14 +51,29 @@
 --check 的结果（退出码）：
   0  每个文件都能读入（可以有提醒）
   1  有文件读不进
-  2  有文件无法打开，或参数有误
+  2  有文件无法打开，参数有误，或结果写不出去（磁盘已满、管道已关闭）
 </source>
         <translation>
 Result of --check (exit code):
   0  every file loads (warnings allowed)
   1  a file does not load
-  2  a file cannot be read, or the arguments are wrong
+  2  a file cannot be read, the arguments are wrong, or the output cannot be
+     written (a full disk, a closed pipe)
 </translation>
+    </message>
+    <message>
+        <source>
+文件名以 - 开头时，在它前面写 --（-- 后面的参数都是文件）：
+  %1 --check -- -items.yml
+</source>
+        <translation>
+Files named with a leading -: put -- before them (all after -- are files):
+  %1 --check -- -items.yml
+</translation>
+    </message>
+    <message>
+        <source>不认识的选项「%1」：如果这是文件名，请在它前面写 --，例如 --check -- %1</source>
+        <translation>Unknown option &quot;%1&quot;: if it is a file name, write -- before it, for example --check -- %1</translation>
     </message>
     <message>
         <source>用 --help 查看用法。</source>
