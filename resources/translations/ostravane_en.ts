@@ -154,6 +154,46 @@ Files named with a leading -: put -- before them (all after -- are files):
         <source>不用</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>输出框里的内容还没有保存到文件，也没有复制。打开另一个文件会换掉它。要先保存到文件吗？</source>
+        <translation>The output box holds a text that was neither saved to a file nor copied. Opening another file replaces it. Save it to a file first?</translation>
+    </message>
+    <message>
+        <source>「%1」有尚未保存的修改。打开另一个文件会换掉它们。要先保存吗？</source>
+        <translation>&quot;%1&quot; has changes not saved. Opening another file replaces them. Save them first?</translation>
+    </message>
+    <message>
+        <source>「%1」有尚未保存的修改。关闭前要保存吗？</source>
+        <translation>&quot;%1&quot; has changes not saved. Save them before closing?</translation>
+    </message>
+    <message>
+        <source>保存修改？</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>保存到文件…</source>
+        <translation>Save to a file…</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>恢复的内容来自「%1」，而这个文件在内容保留之后被别的程序改过了。要怎么做？</source>
+        <translation>The restored text comes from &quot;%1&quot;, and another program changed that file after the text was kept. What do you want to do?</translation>
+    </message>
+    <message>
+        <source>继续编辑这个文件（保存前会再问）</source>
+        <translation>Go on with this file (asked again before saving)</translation>
+    </message>
+    <message>
+        <source>改用磁盘上的版本</source>
+        <translation>Use the version on disk</translation>
+    </message>
+    <message>
+        <source>作为新的未保存内容</source>
+        <translation>Keep it as a new unsaved text</translation>
+    </message>
 </context>
 <context>
     <name>FileSession</name>
@@ -243,6 +283,10 @@ Files named with a leading -: put -- before them (all after -- are files):
     <message>
         <source>读取失败。</source>
         <translation>reading it failed.</translation>
+    </message>
+    <message>
+        <source>无法打开「%1」：这不是普通文件（而是管道、设备或套接字之类）。</source>
+        <translation>Cannot open &quot;%1&quot;: it is not an ordinary file (but a pipe, a device, a socket or the like).</translation>
     </message>
 </context>
 <context>
@@ -654,6 +698,10 @@ Files named with a leading -: put -- before them (all after -- are files):
             <numerusform>Kept %1 (%n line)</numerusform>
             <numerusform>Kept %1 (%n lines)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>来自文件：%1</source>
+        <translation>From the file: %1</translation>
     </message>
 </context>
 <context>
