@@ -9,6 +9,7 @@
 // as nobody. Those rows need root on Linux and skip elsewhere.
 
 #include "document/save_file.h"
+#include "file_bytes.h"
 #include "system_faults.h"
 
 #include <QDir>
@@ -35,22 +36,9 @@ namespace {
 
 const QByteArray kEarlier = "旧的:\n  Id: STONE\n";
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using test::entries;
+using test::readBytes;
+using test::writeBytes;
 
 #ifdef Q_OS_LINUX
 bool isRoot()

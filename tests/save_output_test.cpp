@@ -10,6 +10,7 @@
 #include "shell/controls.h"
 #include "shell/output_box.h"
 #include "gui_helpers.h"
+#include "file_bytes.h"
 #include "system_faults.h"
 #include "shell/save_output.h"
 
@@ -45,22 +46,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using test::entries;
+using test::readBytes;
+using test::writeBytes;
 
 
 
