@@ -47,10 +47,10 @@ FileCheck CheckFileText(const document::FileText &file, int release)
         return result;
     }
     QList<item_reader::Finding> extra;
-    if (file.format.encoding == document::Encoding::Gb18030)
+    if (file.format.encoding != document::Encoding::Utf8)
         extra.append({item_reader::Finding::Severity::Warning,
                       {std::max(file.format.firstForeignLine, 1), std::max(file.format.firstForeignColumn, 1)},
-                      document::ForeignEncodingWarning()});
+                      document::ForeignEncodingWarning(file.format)});
     result.reading = game::ReadItemsForGame(file.text, release);
     result.findings = item_reader::Findings(result.reading, extra);
     result.warnings = static_cast<int>(result.reading.warnings.size() + extra.size());

@@ -1,6 +1,6 @@
 #include "document/file_text.h"
 
-#include "document/gb18030.h"
+#include "document/encoding_guess.h"
 #include "document/line_ends.h"
 #include "document/regular_file.h"
 
@@ -113,6 +113,10 @@ QString WithLfBreaks(QString text)
 
 FileText DecodeFileText(const QByteArray &bytes)
 {
+    if (const std::optional<Encoding> utf16 = Utf16ByByteOrderMark(bytes))
+        return DecodeFileTextAs(bytes, *utf16);
+    if (const std::optional<Encoding> utf16 = Utf16WithoutByteOrderMark(bytes))
+        return DecodeFileTextAs(bytes, *utf16);
     FileText file;
     if (bytes.contains('\0')) {
         file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "其中有 NUL 字节，不是文本文件。"));
@@ -136,17 +140,36 @@ FileText DecodeFileText(const QByteArray &bytes)
         file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "开头标明是 UTF-8，后面却有不是 UTF-8 的字节，无法确定它的编码。"));
         return file;
     }
-    if (!CanDecodeGb18030()) {
-        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。"));
+    EncodingGuess guess = GuessEncoding(body);
+    if (guess.encodings.isEmpty()) {
+        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "不是 UTF-8 编码，也无法确定是哪种编码（试过 GB18030、Big5、Shift-JIS、EUC-KR、Windows-1252 等）。"));
         return file;
     }
-    Gb18030Text decoded = DecodeGb18030(body);
+    file = DecodeFileTextAs(body, guess.encodings.first());
+    file.format.encodingGuessed = guess.unsure;
+    if (guess.unsure)
+        file.encodings = std::move(guess.encodings);
+    return file;
+}
+
+FileText DecodeFileTextAs(QByteArrayView bytes, Encoding encoding)
+{
+    FileText file;
+    const bool utf16 = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
+    if (utf16 && Utf16ByByteOrderMark(bytes) == encoding)
+        bytes = bytes.sliced(2);
+    DecodedText decoded = Decode(bytes, encoding);
     if (!decoded.whole) {
-        file.refusal = Tr(QT_TRANSLATE_NOOP("FileText", "既不是 UTF-8 也不是 GB18030 编码的文字。"));
+        file.refusal = QCoreApplication::translate("FileText", "不是 %1 编码的文字。").arg(EncodingName(encoding));
         return file;
     }
-    file.format.encoding = Encoding::Gb18030;
-    EndPlace(DecodeGb18030(body.first(foreign)).text, file.format.firstForeignLine, file.format.firstForeignColumn);
+    file.format.encoding = encoding;
+    if (utf16) {
+        file.format.firstForeignLine = file.format.firstForeignColumn = 1;
+    } else {
+        EndPlace(Decode(bytes.first(FirstNonUtf8(bytes)), encoding).text, file.format.firstForeignLine,
+                 file.format.firstForeignColumn);
+    }
     ReadLineBreaks(decoded.text, file.format);
     file.text = WithLfBreaks(std::move(decoded.text));
     return file;
@@ -195,6 +218,8 @@ FileText ReadFileText(const QString &path)
         return file;
     }
     file = DecodeFileText(bytes);
+    if (file.encodings.size() > 1)
+        file.bytes = bytes;
     file.digest = FileDigest(bytes);
     file.byteCount = bytes.size();
     if (!file.refusal.isEmpty())
@@ -278,12 +303,19 @@ QByteArray EncodeFileText(QStringView text, const FileFormat &format)
 
 namespace document {
 
-QString ForeignEncodingWarning()
+QString ForeignEncodingWarning(const FileFormat &format)
 {
+    const QString name = EncodingName(format.encoding);
+    if (format.encodingGuessed)
+        return QCoreApplication::translate(
+                   "FileText",
+                   "这个文件不是 UTF-8 编码的，看来是 %1（这只是猜测：其中的非英文字太少，也可能是别的编码），"
+                   "而服务器只按 UTF-8 读取，会把其中的中文等非英文字都显示成乱码。保存时会改存为 UTF-8。")
+            .arg(name);
     return QCoreApplication::translate(
-        "FileText",
-        "这个文件是 GB18030（ANSI）编码的，而服务器只按 UTF-8 读取：它会把这个文件里的每个中文字都显示成「�」。"
-        "保存时会改存为 UTF-8。");
+               "FileText",
+               "这个文件是 %1 编码的，而服务器只按 UTF-8 读取，会把其中的中文等非英文字都显示成乱码。保存时会改存为 UTF-8。")
+        .arg(name);
 }
 
 } // namespace document

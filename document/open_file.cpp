@@ -31,7 +31,24 @@ OpenedText OpenTextFile(const QString &path)
     opened.file.digest = std::move(read.digest);
     opened.file.size = read.byteCount;
     opened.text = std::move(read.text);
+    if (read.encodings.size() > 1) {
+        opened.encodings = std::move(read.encodings);
+        opened.bytes = std::move(read.bytes);
+    }
     return opened;
+}
+
+void ReadAgainAs(OpenedText &opened, Encoding encoding)
+{
+    FileText read = DecodeFileTextAs(opened.bytes, encoding);
+    if (!read.refusal.isEmpty()) {
+        opened.refusal = std::move(read.refusal);
+        return;
+    }
+    opened.file.format = read.format;
+    opened.text = std::move(read.text);
+    opened.encodings.clear();
+    opened.bytes.clear();
 }
 
 void MarkSaved(OpenFile &file, const QByteArray &bytes)
@@ -39,6 +56,7 @@ void MarkSaved(OpenFile &file, const QByteArray &bytes)
     file.digest = FileDigest(bytes);
     file.size = bytes.size();
     file.format.encoding = Encoding::Utf8;
+    file.format.encodingGuessed = false;
     file.format.firstForeignLine = file.format.firstForeignColumn = 0;
     // The next save keeps the breaks of the lines as this one wrote them.
     if (file.format.lineEnds) {

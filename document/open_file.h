@@ -16,10 +16,10 @@ struct OpenFile {
     FileFormat format;  // how the box's text is written back
     QByteArray digest;  // FileDigest of the bytes read or last written
     qint64 size = -1;   // how many they were
-    // The file was read as GB18030 and the user agreed to its being saved as UTF-8.
+    // The file was read in another encoding and the user agreed to its being saved as UTF-8.
     bool utf8Agreed = false;
 
-    bool readAsGb18030() const { return format.encoding == Encoding::Gb18030; }
+    bool notUtf8() const { return format.encoding != Encoding::Utf8; }
 };
 
 // What the file at path holds now: its FileDigest, or nothing when it cannot be read (it
@@ -32,8 +32,16 @@ struct OpenedText {
     OpenFile file;
     QString text;
     QString refusal;
+    // The encoding was a guess (FileText::encodings): those the bytes read in cleanly, and
+    // the bytes, to read them again in another.
+    QList<Encoding> encodings;
+    QByteArray bytes;
 };
 OpenedText OpenTextFile(const QString &path);
+
+// Reads opened's bytes again in encoding, one of its encodings, the user's choice: no
+// longer a guess.
+void ReadAgainAs(OpenedText &opened, Encoding encoding);
 
 // After text was written to file as bytes: the file holds bytes in UTF-8 now.
 void MarkSaved(OpenFile &file, const QByteArray &bytes);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,6 +62,34 @@ UnsavedAnswer AskAboutUnsaved(QWidget *parent, const QString &path, UnsavedMomen
     return UnsavedAnswer::Cancel;
 }
 
+// A list of the encodings, each with its reading of the file's first line that is not
+// ASCII; Enter takes the selected one (the likeliest), Esc cancels the open.
+std::optional<document::Encoding> ChooseEncoding(QWidget *parent, const QString &path,
+                                                 const QList<EncodingChoice> &choices)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("FilePrompts", text); };
+    QStringList items;
+    for (const EncodingChoice &choice : choices)
+        items << tr("%1：%2").arg(choice.name, choice.preview);
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("chooseEncodingPrompt"));
+    dialog.setWindowTitle(tr("选择文件的编码"));
+    dialog.setLabelText(tr("「%1」不是 UTF-8 编码的，但无法确定它是哪种编码。请选择读出的文字看起来正确的一种"
+                           "（保存时会改存为 UTF-8）：")
+                            .arg(Shown(path)));
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setOkButtonText(tr("按这种编码打开"));
+    dialog.setCancelButtonText(tr("取消"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const qsizetype chosen = items.indexOf(dialog.textValue());
+    if (chosen < 0)
+        return std::nullopt;
+    return choices[chosen].encoding;
+}
+
 } // namespace
 
 FilePrompts MessageBoxPrompts()
@@ -68,11 +97,12 @@ FilePrompts MessageBoxPrompts()
     FilePrompts prompts;
     prompts.askOpenPath = shell::AskOpenPath;
     prompts.askSavePath = shell::AskWithFileDialog;
-    prompts.agreeToUtf8 = [](QWidget *parent, const QString &path) {
+    prompts.chooseEncoding = ChooseEncoding;
+    prompts.agreeToUtf8 = [](QWidget *parent, const QString &path, const QString &encoding) {
         return Ask(parent, "agreeToUtf8Prompt", QCoreApplication::translate("FilePrompts", "改存为 UTF-8"),
-                   QCoreApplication::translate("FilePrompts", "「%1」是按 GB18030（ANSI）读入的。服务器只按 UTF-8 读取文件，所以保存时会把它写成 UTF-8，"
-                      "这样服务器才能正确显示其中的中文。以后保存这个文件不再询问。")
-                       .arg(Shown(path)),
+                   QCoreApplication::translate("FilePrompts", "「%1」是按 %2 编码读入的，输出框里显示的就是这样读出的内容。服务器只按 UTF-8 读取文件，"
+                      "所以保存时会把它写成 UTF-8，这样服务器才能正确显示其中的中文等文字。以后保存这个文件不再询问。")
+                       .arg(Shown(path), encoding),
                    QCoreApplication::translate("FilePrompts", "保存为 UTF-8"), QCoreApplication::translate("FilePrompts", "取消"));
     };
     prompts.overwriteChangeOnDisk = [](QWidget *parent, const QString &path) {

@@ -3,8 +3,12 @@
 // Every question names the file and says what each answer does; Esc gives the answer that
 // changes nothing.
 
+#include "document/legacy_encodings.h"
+
+#include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -26,13 +30,25 @@ enum class RestoredChoice {
     NewText,      // keep the restored text as a new text of no file
 };
 
+// One encoding a file's bytes may be in, as a choice shows it.
+struct EncodingChoice {
+    document::Encoding encoding;
+    QString name;    // "Big5"
+    QString preview; // the file's first line with a character that is not ASCII, read so
+};
+
 struct FilePrompts {
     // A path to open; empty when cancelled.
     std::function<QString(QWidget *parent)> askOpenPath;
     // A path to save to, suggesting suggestedPath; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &suggestedPath)> askSavePath;
-    // The file was read as GB18030: may it be written as UTF-8?
-    std::function<bool(QWidget *parent, const QString &path)> agreeToUtf8;
+    // The encoding of the file at path is unsure: which of choices (2 to 4, the likeliest
+    // first) is it read in? Nothing: the open is cancelled.
+    std::function<std::optional<document::Encoding>(QWidget *parent, const QString &path,
+                                                    const QList<EncodingChoice> &choices)>
+        chooseEncoding;
+    // The file was read in encoding (its name), not UTF-8: may it be written as UTF-8?
+    std::function<bool(QWidget *parent, const QString &path, const QString &encoding)> agreeToUtf8;
     // The file changed on disk after it was read: overwrite that change with the box's text?
     std::function<bool(QWidget *parent, const QString &path)> overwriteChangeOnDisk;
     // The file changed on disk while the box has changes not saved: read it again (true)

@@ -2,6 +2,7 @@
 
 #include "document/save_file.h"
 #include "document/text_edits.h"
+#include "item_editor/encoding_choice.h"
 #include "shell/fatal.h"
 #include "shell/save_output.h"
 
@@ -116,11 +117,13 @@ bool FileSession::replaceWith(const QString &path, Replacing how)
         }
         return false;
     }
+    if (!SettleEncoding(m_prompts, m_window, opened, fromDisk && m_file ? std::optional(m_file->format.encoding) : std::nullopt))
+        return false;
     // Read first, asked then: a file that cannot be opened costs no question.
     if (how == Replacing::Open && !settleUnsavedWork(UnsavedMoment::Opening))
         return false;
     if (fromDisk && m_file)
-        opened.file.utf8Agreed = m_file->utf8Agreed && opened.file.readAsGb18030();
+        opened.file.utf8Agreed = m_file->utf8Agreed && opened.file.notUtf8();
     // The file first, then its text: what is said of the file is in the text's first verdict.
     setFile(std::move(opened.file));
     QTextDocument *document = m_box->document();
@@ -184,8 +187,8 @@ bool FileSession::saveAs()
 
 bool FileSession::writeTo(document::OpenFile target)
 {
-    if (target.readAsGb18030() && !target.utf8Agreed) {
-        if (!m_prompts.agreeToUtf8(m_window, target.path))
+    if (target.notUtf8() && !target.utf8Agreed) {
+        if (!m_prompts.agreeToUtf8(m_window, target.path, document::EncodingName(target.format.encoding)))
             return false;
         target.utf8Agreed = true;
         if (m_file && m_file->path == target.path)

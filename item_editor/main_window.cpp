@@ -265,13 +265,13 @@ void MainWindow::addFileActions(QPlainTextEdit *output)
     drop->watch(output->viewport());
 }
 
-// A file read as GB18030 is warned of in the verdict, at its first character that is not
+// A file not read as UTF-8 is warned of in the verdict, at its first character that is not
 // UTF-8, until it is saved as UTF-8.
 void MainWindow::showFileWarnings()
 {
     QList<item_reader::Warning> warnings;
-    if (const std::optional<document::OpenFile> &file = m_files->file(); file && file->readAsGb18030())
-        warnings.append({file->format.firstForeignLine, document::ForeignEncodingWarning(), file->format.firstForeignColumn});
+    if (const std::optional<document::OpenFile> &file = m_files->file(); file && file->notUtf8())
+        warnings.append({file->format.firstForeignLine, document::ForeignEncodingWarning(file->format), file->format.firstForeignColumn});
     m_liveCheck->setExtraWarnings(std::move(warnings));
 }
 

@@ -75,8 +75,12 @@ const QByteArray kWarned = "A:\n  Id: STONE\n  Options:\n    Unbreakable: maybe\
 // Right in the newest release, too new for 1.20.4.
 const QByteArray kNewNames = "Mace:\n  Id: minecraft:mace\n  Enchantments:\n  - wind_burst:1\n";
 const QByteArray kBroken = "A:\n  Id: STONE\n  Display: 'Bob's sword'\n";
-// "神剑" in GB18030, what a Chinese Windows editor saves as "ANSI", with CR LF breaks.
+// "神剑" in GB18030, what a Chinese Windows editor saves as "ANSI", with CR LF breaks: too
+// few characters to tell GB18030 from Big5.
 const QByteArray kGb18030 = "A:\r\n  Id: STONE\r\n  Display: \xC9\xF1\xBD\xA3\r\n";
+// "神劍", "傳說中的武器" in Big5, what a traditional Chinese Windows editor saves: enough to tell.
+const QByteArray kBig5 = "A:\n  Id: STONE\n  Display: '\xAF\xAB\xBC" "C'\n  Lore:\n  - '\xB6\xC7\xBB\xA1\xA4\xA4\xAA\xBA\xAAZ\xBE\xB9'\n"
+                          "  - '\xB6\xC7\xBB\xA1\xA4\xA4\xAA\xBA\xAF\xAB\xBC" "C'\n";
 
 // The system's own words for a missing file, which the program quotes: strerror's in the
 // C locale the test gives it on Linux; Windows' own, in its language, on Windows.
@@ -95,8 +99,10 @@ const QString kUnbreakable = u"warning: Unbreakable 的值「maybe」不是 true
 const QString kTwice = u"warning: 物品代号「A」在第 1 行已经用过：服务器只保留最后一个，前面那个会被悄悄丢掉。"_s;
 const QString kApostrophe =
     u"error: 单引号文字在这里就结束了，后面却还有字：文字里的撇号 ' 要写成两个 ''，例如 'Bob''s sword'。"_s;
-const QString kForeign = u"warning: 这个文件是 GB18030（ANSI）编码的，而服务器只按 UTF-8 读取：它会把这个文件里的每个中文字都"
-                         "显示成「�」。保存时会改存为 UTF-8。"_s;
+const QString kForeign = u"warning: 这个文件不是 UTF-8 编码的，看来是 GB18030（这只是猜测：其中的非英文字太少，也可能是别的编码），"
+                         "而服务器只按 UTF-8 读取，会把其中的中文等非英文字都显示成乱码。保存时会改存为 UTF-8。"_s;
+const QString kBig5Foreign = u"warning: 这个文件是 Big5 编码的，而服务器只按 UTF-8 读取，会把其中的中文等非英文字都显示成乱码。"
+                             "保存时会改存为 UTF-8。"_s;
 
 } // namespace
 
@@ -104,7 +110,7 @@ void CheckCliTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QList<QPair<QString, QByteArray>> files = {
-        {u"loads.yml"_s, kLoads}, {u"warned.yml"_s, kWarned}, {u"broken.yml"_s, kBroken}, {u"gb18030.yml"_s, kGb18030},
+        {u"loads.yml"_s, kLoads}, {u"warned.yml"_s, kWarned}, {u"broken.yml"_s, kBroken}, {u"gb18030.yml"_s, kGb18030}, {u"big5.yml"_s, kBig5},
         {u"names.yml"_s, kNewNames},
         // Names a script may meet, which Qt would read as options.
         {u"-weird.yml"_s, kLoads}, {u"-notes"_s, kLoads},
@@ -171,7 +177,10 @@ void CheckCliTest::printsFindingsAndExitCode_data()
         << QStringList{u"--check"_s, u"broken.yml"_s} << QByteArray()
         << u"broken.yml:3:17: "_s + kApostrophe + u"\nbroken.yml: 服务器读不进这个文件：第 3 行第 17 列有错误\n"_s
         << QStringList() << 1;
-    QTest::newRow("GB18030 loads, warned at its first Chinese character")
+    QTest::newRow("Big5 loads, its encoding named")
+        << QStringList{u"--check"_s, u"big5.yml"_s} << QByteArray()
+        << u"big5.yml:3:13: "_s + kBig5Foreign + u"\nbig5.yml: 可以粘贴：1 个物品，1 个提醒\n"_s << QStringList() << 0;
+    QTest::newRow("GB18030 loads, warned at its first Chinese character as a guess")
         << QStringList{u"--check"_s, u"gb18030.yml"_s} << QByteArray()
         << u"gb18030.yml:3:12: "_s + kForeign + u"\ngb18030.yml: 可以粘贴：1 个物品，1 个提醒\n"_s << QStringList() << 0;
     QTest::newRow("a missing file") << QStringList{u"--check"_s, u"missing.yml"_s} << QByteArray() << QString()

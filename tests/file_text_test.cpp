@@ -1,6 +1,8 @@
 // Opening a file's bytes as text and writing the text back: the same bytes for a file
-// opened and saved unchanged, GB18030 read as such, and bytes that are no text refused.
+// opened and saved unchanged, other encodings read as what they are and written as UTF-8,
+// and bytes that are no text refused.
 
+#include "document/encoding_guess.h"
 #include "document/file_text.h"
 
 #include <QDir>
@@ -14,6 +16,25 @@ using document::LineBreak;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(document::LineBreak)
+Q_DECLARE_METATYPE(document::Encoding)
+
+namespace {
+
+// Bytes written out whole, NUL bytes too.
+template <size_t N>
+QByteArray Bytes(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
+
+// An item with a few lines of text in the language of each encoding. Its bytes are
+// written out: Qt on Windows has no encoder for any of these.
+QString Sample(const QString &name, const QString &lore1, const QString &lore2)
+{
+    return u"A:\n  Display: '&b"_s + name + u"'\n  Lore:\n  - '"_s + lore1 + u"'\n  - '"_s + lore2 + u"'\n"_s;
+}
+
+} // namespace
 
 class FileTextTest : public QObject
 {
@@ -113,21 +134,91 @@ private Q_SLOTS:
         QCOMPARE(document::EncodeFileText(text, file.format), expected);
     }
 
-    void gb18030IsReadAndWrittenBackAsUtf8()
+    void otherEncodingsAreReadAndWrittenBackAsUtf8_data()
     {
-        // "A:\n  Display: 神剑\n" as a Chinese Windows editor saves it ("ANSI"): 神剑 is
-        // C9 F1 BD A3 in GB18030. The bytes are written out, as Qt on Windows has no
-        // GB18030 encoder.
-        const QString text = QStringLiteral("A:\n  Display: 神剑\n");
-        const QByteArray bytes("A:\n  Display: \xC9\xF1\xBD\xA3\n");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Encoding>("encoding");
+        QTest::addColumn<int>("line"); // where the first character that is not UTF-8 stands
+        QTest::addColumn<int>("column");
+        QTest::newRow("GB18030 (simplified Chinese Windows)")
+            << QByteArray("A:\n  Display: '&b\xC9\xF1\xBD\xA3'\n  Lore:\n  - '\xCA\xAF\xCD\xB7\xD7\xF6\xB5\xC4\xBD\xA3'\n"
+                          "  - '\xB4\xAB\xCB\xB5\xD6\xD0\xB5\xC4\xCE\xE4\xC6\xF7'\n")
+            << Sample(u"神剑"_s, u"石头做的剑"_s, u"传说中的武器"_s) << Encoding::Gb18030 << 2 << 15;
+        QTest::newRow("Big5 (traditional Chinese Windows)")
+            << QByteArray("A:\n  Display: '&b\xAF\xAB\xBC" "C'\n  Lore:\n  - '\xA5\xDB\xC0Y\xB0\xB5\xAA\xBA\xBC" "C'\n"
+                          "  - '\xB6\xC7\xBB\xA1\xA4\xA4\xAA\xBA\xAAZ\xBE\xB9'\n")
+            << Sample(u"神劍"_s, u"石頭做的劍"_s, u"傳說中的武器"_s) << Encoding::Big5 << 2 << 15;
+        QTest::newRow("Shift-JIS (Japanese Windows)")
+            << QByteArray("A:\n  Display: '&b\x93\xFA\x96{\x8C\xEA'\n  Lore:\n  - '\x90\xCE\x82\xCC\x8C\x95'\n"
+                          "  - '\x93`\x90\xE0\x82\xCC\x95\x90\x8A\xED'\n")
+            << Sample(u"日本語"_s, u"石の剣"_s, u"伝説の武器"_s) << Encoding::ShiftJis << 2 << 15;
+        QTest::newRow("EUC-KR (Korean Windows)")
+            << QByteArray("A:\n  Display: '&b\xC7\xD1\xB1\xB9\xBE\xEE'\n  Lore:\n  - '\xB5\xB9\xB7\xCE \xB8\xB8\xB5\xE7 \xB0\xCB'\n"
+                          "  - '\xC0\xFC\xBC\xB3\xC0\xC7 \xB9\xAB\xB1\xE2'\n")
+            << Sample(u"한국어"_s, u"돌로 만든 검"_s, u"전설의 무기"_s) << Encoding::EucKr << 2 << 15;
+        QTest::newRow("Windows-1252 (Western Windows)")
+            << QByteArray("A:\n  Display: '&bCaf\xE9'\n  Lore:\n  - 'Cr\xE8me br\xFBl\xE9" "e'\n  - '\xDC" "ber die Stra\xDF" "e'\n")
+            << Sample(u"Café"_s, u"Crème brûlée"_s, u"Über die Straße"_s) << Encoding::Windows1252 << 2 << 18;
+        // "A:\n  Display: 神剑\n": 神 is U+795E, 剑 U+5251.
+        const QString utf16 = u"A:\n  Display: 神剑\n"_s;
+        QTest::newRow("UTF-16LE with byte order mark")
+            << Bytes("\xFF\xFE" "A\0:\0\n\0 \0 \0D\0i\0s\0p\0l\0a\0y\0:\0 \0^yQR\n\0") << utf16 << Encoding::Utf16Le << 1 << 1;
+        QTest::newRow("UTF-16BE with byte order mark")
+            << Bytes("\xFE\xFF" "\0A\0:\0\n\0 \0 \0D\0i\0s\0p\0l\0a\0y\0:\0 y^RQ\0\n") << utf16 << Encoding::Utf16Be << 1 << 1;
+        QTest::newRow("UTF-16LE without byte order mark")
+            << Bytes("A\0:\0\n\0 \0 \0D\0i\0s\0p\0l\0a\0y\0:\0 \0^yQR\n\0") << utf16 << Encoding::Utf16Le << 1 << 1;
+        QTest::newRow("UTF-16BE without byte order mark")
+            << Bytes("\0A\0:\0\n\0 \0 \0D\0i\0s\0p\0l\0a\0y\0:\0 y^RQ\0\n") << utf16 << Encoding::Utf16Be << 1 << 1;
+    }
+    void otherEncodingsAreReadAndWrittenBackAsUtf8()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(Encoding, encoding);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        if (!document::CanDecode(encoding))
+            QSKIP("this system cannot decode the encoding");
         const document::FileText file = document::DecodeFileText(bytes);
         QVERIFY2(file.refusal.isEmpty(), qPrintable(file.refusal));
+        QCOMPARE(document::EncodingName(file.format.encoding), document::EncodingName(encoding));
         QCOMPARE(file.text, text);
-        QCOMPARE(file.format.encoding, Encoding::Gb18030);
+        QVERIFY(!file.format.encodingGuessed);
         QCOMPARE(file.format.lineBreak, LineBreak::Lf);
-        QCOMPARE(file.format.firstForeignLine, 2);
-        QCOMPARE(file.format.firstForeignColumn, 12);
+        QCOMPARE(file.format.firstForeignLine, line);
+        QCOMPARE(file.format.firstForeignColumn, column);
+        // Written as UTF-8, without the byte order mark of UTF-16.
         QCOMPARE(document::EncodeFileText(file.text, file.format), text.toUtf8());
+        // What is said of it names the encoding.
+        QVERIFY2(document::ForeignEncodingWarning(file.format).contains(document::EncodingName(encoding)),
+                 qPrintable(document::ForeignEncodingWarning(file.format)));
+    }
+
+    // A few characters that are not ASCII read cleanly in several encodings: the likeliest
+    // is read, as a guess, and the others are offered, each with its reading of the line.
+    void aShortSampleIsAGuessAmongSeveral()
+    {
+        // 神剑 in GB18030, which Big5 reads as other characters.
+        const QByteArray bytes("A:\r\n  Id: STONE\r\n  Display: '\xC9\xF1\xBD\xA3'\r\n");
+        const document::FileText file = document::DecodeFileText(bytes);
+        QVERIFY2(file.refusal.isEmpty(), qPrintable(file.refusal));
+        QCOMPARE(file.format.encoding, Encoding::Gb18030);
+        QVERIFY(file.format.encodingGuessed);
+        QCOMPARE(file.text, u"A:\n  Id: STONE\n  Display: '神剑'\n"_s);
+        QVERIFY2(file.encodings.size() >= 2 && file.encodings.size() <= 4, qPrintable(QString::number(file.encodings.size())));
+        QCOMPARE(file.encodings.first(), Encoding::Gb18030);
+        QVERIFY(file.encodings.contains(Encoding::Big5));
+        QCOMPARE(document::FirstNonAsciiLine(bytes, Encoding::Gb18030), u"Display: '神剑'"_s);
+        QVERIFY(document::FirstNonAsciiLine(bytes, Encoding::Big5) != u"Display: '神剑'"_s);
+        QVERIFY(document::ForeignEncodingWarning(file.format).contains(u"猜测"_s));
+
+        // Read again in another, it is the user's choice and no longer a guess.
+        const document::FileText big5 = document::DecodeFileTextAs(bytes, Encoding::Big5);
+        QVERIFY(big5.refusal.isEmpty());
+        QCOMPARE(big5.format.encoding, Encoding::Big5);
+        QVERIFY(!big5.format.encodingGuessed);
+        QCOMPARE(big5.format.lineBreak, LineBreak::CrLf);
     }
 
     void bytesThatAreNoTextAreRefused_data()
@@ -135,7 +226,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("NUL byte") << QByteArray("A:\n  Id: STONE\0\n", 16);
         QTest::newRow("byte order mark, then not UTF-8") << QByteArray("\xEF\xBB\xBF" "A: \xC4\xE3\n");
-        QTest::newRow("neither UTF-8 nor GB18030") << QByteArray("A: \x81\x20\n");
+        QTest::newRow("in no encoding tried") << QByteArray("A: \x81\x20\n");
+        QTest::newRow("UTF-16 byte order mark, then a byte too many") << Bytes("\xFF\xFE" "A\0:\0\n");
     }
     void bytesThatAreNoTextAreRefused()
     {

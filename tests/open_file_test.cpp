@@ -11,6 +11,7 @@
 #include "system_faults.h"
 
 #include <QDir>
+#include <QHash>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void gb18030IsWarnedOfAndSavedAsUtf8OnceAgreed();
+    void anUnsureEncodingIsChosenBeforeTheTextIsShown_data();
+    void anUnsureEncodingIsChosenBeforeTheTextIsShown();
     void saveAsMakesTheNewFileTheOpenOne();
     void ctrlSWithNoFileAsksForAName();
     void recentFilesKeepTheLastTen();
@@ -104,7 +107,19 @@ private:
             m_asked << u"save:"_s + QFileInfo(suggested).fileName();
             return m_savePath;
         };
-        prompts.agreeToUtf8 = [this](QWidget *, const QString &) { m_asked << u"utf8"_s; return m_agree; };
+        prompts.agreeToUtf8 = [this](QWidget *, const QString &, const QString &encoding) {
+            m_asked << u"utf8:"_s + encoding;
+            return m_agree;
+        };
+        prompts.chooseEncoding = [this](QWidget *, const QString &path, const QList<item_editor::EncodingChoice> &choices) {
+            QStringList names;
+            for (const item_editor::EncodingChoice &choice : choices) {
+                names << choice.name;
+                m_previews.insert(choice.name, choice.preview);
+            }
+            m_asked << u"encoding:"_s + QFileInfo(path).fileName() + u":"_s + names.join(u',');
+            return m_encodingAnswer;
+        };
         prompts.overwriteChangeOnDisk = [this](QWidget *, const QString &) { m_asked << u"overwrite"_s; return m_agree; };
         prompts.readAgainOverChanges = [this](QWidget *, const QString &) { m_asked << u"readAgain"_s; return m_agree; };
         prompts.askAboutUnsaved = [this](QWidget *, const QString &path, item_editor::UnsavedMoment moment) {
@@ -128,6 +143,8 @@ private:
     bool m_agree = true;
     item_editor::UnsavedAnswer m_unsavedAnswer = item_editor::UnsavedAnswer::Discard;
     QStringList m_asked, m_failures;
+    std::optional<document::Encoding> m_encodingAnswer;
+    QHash<QString, QString> m_previews; // by encoding: what the choice of encodings showed
 };
 
 void OpenFileTest::initTestCase()
@@ -148,6 +165,8 @@ void OpenFileTest::init()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     m_asked.clear();
     m_failures.clear();
+    m_encodingAnswer.reset();
+    m_previews.clear();
     m_agree = true;
     m_unsavedAnswer = item_editor::UnsavedAnswer::Discard;
     usePrompts();
@@ -411,13 +430,15 @@ void OpenFileTest::refusedFilesChangeNothing()
     QVERIFY(boxText().isEmpty());
 }
 
-// A file that is not UTF-8 is read as GB18030 and warned of in the verdict at its first
-// such character; a save asks once whether to write UTF-8, and never writes unasked.
+// A file in GB18030 is read as such and warned of in the verdict at its first character
+// that is not UTF-8; a save asks once whether to write UTF-8, and never writes unasked.
 void OpenFileTest::gb18030IsWarnedOfAndSavedAsUtf8OnceAgreed()
 {
-    const QString text = u"sword:\n  Id: DIAMOND_SWORD\n  Display: '&b神剑'\n"_s;
-    // 神剑 in GB18030 (C9 F1 BD A3), written out: Qt on Windows has no GB18030 encoder.
-    const QByteArray ansi("sword:\n  Id: DIAMOND_SWORD\n  Display: '&b\xC9\xF1\xBD\xA3'\n");
+    const QString text = u"sword:\n  Id: DIAMOND_SWORD\n  Display: '&b神剑'\n  Lore:\n  - '传说中的武器'\n  - '石头做的剑'\n"_s;
+    // Written out: Qt on Windows has no GB18030 encoder. Enough characters for uchardet to
+    // be sure.
+    const QByteArray ansi("sword:\n  Id: DIAMOND_SWORD\n  Display: '&b\xC9\xF1\xBD\xA3'\n  Lore:\n"
+                          "  - '\xB4\xAB\xCB\xB5\xD6\xD0\xB5\xC4\xCE\xE4\xC6\xF7'\n  - '\xCA\xAF\xCD\xB7\xD7\xF6\xB5\xC4\xBD\xA3'\n");
     const QString path = write(u"ansi.yml"_s, ansi);
     QVERIFY(m_window->openFile(path));
     QCOMPARE(boxText(), text);
@@ -427,7 +448,7 @@ void OpenFileTest::gb18030IsWarnedOfAndSavedAsUtf8OnceAgreed()
 
     m_agree = false;
     QVERIFY(!session().save());
-    QCOMPARE(m_asked, QStringList{u"utf8"_s});
+    QCOMPARE(m_asked, QStringList{u"utf8:GB18030"_s});
     QCOMPARE(read(path), ansi);
 
     m_agree = true;
@@ -436,7 +457,46 @@ void OpenFileTest::gb18030IsWarnedOfAndSavedAsUtf8OnceAgreed()
     QTRY_VERIFY2(!verdict().contains(u"提醒"_s), qPrintable(verdict()));
     test::click(*m_window, u"按钮2");
     QVERIFY(session().save());
-    QCOMPARE(m_asked, (QStringList{u"utf8"_s, u"utf8"_s}));
+    QCOMPARE(m_asked, (QStringList{u"utf8:GB18030"_s, u"utf8:GB18030"_s}));
+}
+
+// A file whose few characters read cleanly in several encodings is not shown until the
+// user chose one, each offered with its reading of the line; Esc opens nothing. The
+// chosen one is what the verdict and the question before the save name.
+void OpenFileTest::anUnsureEncodingIsChosenBeforeTheTextIsShown_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("Big5 chosen") << true;
+    QTest::newRow("Esc") << false;
+}
+
+void OpenFileTest::anUnsureEncodingIsChosenBeforeTheTextIsShown()
+{
+    QFETCH(bool, choose);
+    // 神劍 in Big5 (AF AB BC 43), which GB18030 reads too, as other characters.
+    const QByteArray big5("sword:\n  Id: DIAMOND_SWORD\n  Display: '&b\xAF\xAB\xBC" "C'\n");
+    const QString path = write(u"big5.yml"_s, big5);
+    const QString before = boxText();
+    if (choose)
+        m_encodingAnswer = document::Encoding::Big5;
+    QCOMPARE(m_window->openFile(path), choose);
+    QCOMPARE(m_asked.size(), 1);
+    QVERIFY2(m_asked[0].startsWith(u"encoding:big5.yml:"_s) && m_asked[0].contains(u"Big5"_s), qPrintable(m_asked[0]));
+    QCOMPARE(m_previews.value(u"Big5"_s), u"Display: '&b神劍'"_s);
+    QVERIFY(m_failures.isEmpty());
+    if (!choose) {
+        QCOMPARE(boxText(), before);
+        QVERIFY(!session().file());
+        return;
+    }
+    const QString text = u"sword:\n  Id: DIAMOND_SWORD\n  Display: '&b神劍'\n"_s;
+    QCOMPARE(boxText(), text);
+    QTRY_VERIFY2(verdict().contains(u"1 个提醒"_s), qPrintable(verdict()));
+    const QString tip = test::control<QLabel>(*m_window, u"标签19")->toolTip();
+    QVERIFY2(tip.contains(u"Big5"_s) && !tip.contains(u"猜测"_s), qPrintable(tip));
+    QVERIFY(session().save());
+    QCOMPARE(m_asked.last(), u"utf8:Big5"_s);
+    QCOMPARE(read(path), text.toUtf8());
 }
 
 void OpenFileTest::saveAsMakesTheNewFileTheOpenOne()

@@ -99,8 +99,24 @@ Files named with a leading -: put -- before them (all after -- are files):
         <translation>Save as UTF-8</translation>
     </message>
     <message>
-        <source>「%1」是按 GB18030（ANSI）读入的。服务器只按 UTF-8 读取文件，所以保存时会把它写成 UTF-8，这样服务器才能正确显示其中的中文。以后保存这个文件不再询问。</source>
-        <translation>&quot;%1&quot; was read as GB18030 (ANSI). The server reads files only as UTF-8, so saving writes it as UTF-8, and the server then shows its Chinese text correctly. Later saves of this file will not ask again.</translation>
+        <source>「%1」是按 %2 编码读入的，输出框里显示的就是这样读出的内容。服务器只按 UTF-8 读取文件，所以保存时会把它写成 UTF-8，这样服务器才能正确显示其中的中文等文字。以后保存这个文件不再询问。</source>
+        <translation>&quot;%1&quot; was read as %2: the output box shows the text read so. The server reads files only as UTF-8, so saving writes it as UTF-8, and the server then shows its Chinese and other text correctly. Later saves of this file will not ask again.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>选择文件的编码</source>
+        <translation>Choose the File&apos;s Encoding</translation>
+    </message>
+    <message>
+        <source>「%1」不是 UTF-8 编码的，但无法确定它是哪种编码。请选择读出的文字看起来正确的一种（保存时会改存为 UTF-8）：</source>
+        <translation>&quot;%1&quot; is not UTF-8, and which encoding it is cannot be told for sure. Choose the one whose text looks right (saving writes it as UTF-8):</translation>
+    </message>
+    <message>
+        <source>按这种编码打开</source>
+        <translation>Open in This Encoding</translation>
     </message>
     <message>
         <source>保存为 UTF-8</source>
@@ -253,8 +269,12 @@ Files named with a leading -: put -- before them (all after -- are files):
         <translation>Cannot open &quot;%1&quot;: reading it failed. (%2)</translation>
     </message>
     <message>
-        <source>这个文件是 GB18030（ANSI）编码的，而服务器只按 UTF-8 读取：它会把这个文件里的每个中文字都显示成「�」。保存时会改存为 UTF-8。</source>
-        <translation>This file is encoded as GB18030 (ANSI), but the server reads UTF-8 only: it would show every Chinese character of this file as &quot;�&quot;. Saving writes it as UTF-8.</translation>
+        <source>这个文件是 %1 编码的，而服务器只按 UTF-8 读取，会把其中的中文等非英文字都显示成乱码。保存时会改存为 UTF-8。</source>
+        <translation>This file is encoded as %1, but the server reads UTF-8 only and would show its Chinese and other non-English characters garbled. Saving writes it as UTF-8.</translation>
+    </message>
+    <message>
+        <source>这个文件不是 UTF-8 编码的，看来是 %1（这只是猜测：其中的非英文字太少，也可能是别的编码），而服务器只按 UTF-8 读取，会把其中的中文等非英文字都显示成乱码。保存时会改存为 UTF-8。</source>
+        <translation>This file is not UTF-8; it looks like %1 (only a guess: it has too few non-English characters, and may be in another encoding). The server reads UTF-8 only and would show its Chinese and other non-English characters garbled. Saving writes it as UTF-8.</translation>
     </message>
     <message>
         <source>其中有 NUL 字节，不是文本文件。</source>
@@ -265,12 +285,12 @@ Files named with a leading -: put -- before them (all after -- are files):
         <translation>it begins with the UTF-8 mark but holds bytes that are not UTF-8: its encoding cannot be told.</translation>
     </message>
     <message>
-        <source>不是 UTF-8 编码，而这个系统上无法按 GB18030 读取。</source>
-        <translation>it is not UTF-8, and GB18030 cannot be read on this system.</translation>
+        <source>不是 UTF-8 编码，也无法确定是哪种编码（试过 GB18030、Big5、Shift-JIS、EUC-KR、Windows-1252 等）。</source>
+        <translation>it is not UTF-8, and its encoding cannot be told (GB18030, Big5, Shift-JIS, EUC-KR, Windows-1252 and others were tried).</translation>
     </message>
     <message>
-        <source>既不是 UTF-8 也不是 GB18030 编码的文字。</source>
-        <translation>it is text in neither UTF-8 nor GB18030.</translation>
+        <source>不是 %1 编码的文字。</source>
+        <translation>it is not text in %1.</translation>
     </message>
     <message>
         <source>文件不存在。</source>
