@@ -167,8 +167,9 @@ qint64 setAndAwaitReading(item_editor::MainWindow &window, const QString &text)
                                              [&arrivedNs] {
                                                  arrivedNs = app()->handlerStartNs;
                                                  app()->countFromNs = arrivedNs;
+                                                 app()->paintedRows = -1; // a paint of the reading before
                                              });
-    // Handlers are timed from the one that takes the reading in.
+    // Handlers are timed, and paints looked for, from the one that takes the reading in.
     app()->startRecording(std::numeric_limits<qint64>::max());
     shell::SetOutput(window.outputBox(), text);
     if (!QTest::qWaitFor([&arrivedNs] { return arrivedNs >= 0; }, 120'000)) {
