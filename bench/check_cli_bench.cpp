@@ -1,14 +1,22 @@
 // `ostravane-editor --check` over a 10 MB file of items, the whole process from its start
 // to its exit with no display, against libyaml reading the same file into events and
 // nothing more. Turns taken, the median of each. Beside them, where the process's time
-// goes: the file read as text and the text read as the server reads it, in this process.
+// goes, in this process: the file read as text, the text read as the server reads it, the
+// names checked against the game's, the findings put in order, and their lines made and
+// written (to a null device). And the check process's own processor time and page faults:
+// the machine's load stretches the first, and the second tells whether the reading's heap
+// got its 2 MB pages (a few thousand faults) or not (some 40 000, and twice the time).
 //
 //   ostravane-bench-check OUT.json [ROUNDS]
 
 #include "bench/bare_parse.h"
 #include "bench/item_text.h"
 #include "bench/results.h"
+#include "check/check_lines.h"
 #include "document/file_text.h"
+#include "game/game_tables.h"
+#include "game/name_checks.h"
+#include "item_reader/findings.h"
 #include "item_reader/read_items.h"
 
 #include <QCoreApplication>
@@ -17,9 +25,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -59,6 +72,19 @@ int RunCheck(const QString &path)
     return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
 }
 
+// The processor time (user and system, ms) and the page faults of the ended children so far.
+std::pair<double, double> ChildrenUsage()
+{
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {ms(usage.ru_utime) + ms(usage.ru_stime), double(usage.ru_minflt + usage.ru_majflt)};
+#else
+    return {0, 0};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,14 +108,20 @@ int main(int argc, char *argv[])
     }
     file.close();
 
-    std::vector<double> check, bare, decode, reading;
+    std::vector<double> check, checkCpu, checkFaults, bare, decode, reading, names, findings, lines;
+    const int release = game::GameTables::newestRelease();
+    qsizetype findingCount = 0;
     int exitCode = RunCheck(path); // once first, so that both read a file in the page cache
     bool parsed = ParseFileEvents(path);
     for (int round = 0; round < rounds; ++round) {
+        const auto [cpuBefore, faultsBefore] = ChildrenUsage();
         QElapsedTimer timer;
         timer.start();
         exitCode = std::max(exitCode, RunCheck(path));
         check.push_back(timer.nsecsElapsed() / 1e6);
+        const auto [cpuAfter, faultsAfter] = ChildrenUsage();
+        checkCpu.push_back(cpuAfter - cpuBefore);
+        checkFaults.push_back(faultsAfter - faultsBefore);
         timer.restart();
         parsed = ParseFileEvents(path) && parsed;
         bare.push_back(timer.nsecsElapsed() / 1e6);
@@ -99,17 +131,46 @@ int main(int argc, char *argv[])
         timer.restart();
         const item_reader::Reading items = item_reader::ReadItems(read.text);
         reading.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        const QList<item_reader::Warning> nameWarnings = game::NameWarnings(items.items, release);
+        names.push_back(timer.nsecsElapsed() / 1e6);
+        // As ReadItemsForGame merges them: by line, the reader's own first.
+        item_reader::Reading checked = items;
+        checked.warnings.append(nameWarnings);
+        std::stable_sort(checked.warnings.begin(), checked.warnings.end(),
+                         [](const item_reader::Warning &a, const item_reader::Warning &b) { return a.line < b.line; });
+        timer.restart();
+        const QList<item_reader::Finding> found = item_reader::Findings(checked);
+        findings.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        QFile null(QProcess::nullDevice());
+        null.open(QIODevice::WriteOnly);
+        QTextStream out(&null);
+        for (const item_reader::Finding &finding : found)
+            out << check::FindingLine(path, finding) << '\n';
+        out.flush();
+        lines.push_back(timer.nsecsElapsed() / 1e6);
+        findingCount = found.size();
     }
     const double checkMs = Median(check), bareMs = Median(bare);
     std::fprintf(stderr,
-                 "10MB: --check %.1f ms (exit code %d), libyaml's bare parse of the file %.1f ms; in this process "
-                 "the file read as text %.1f ms, the text read as the server reads it %.1f ms\n",
-                 checkMs, exitCode, bareMs, Median(decode), Median(reading));
+                 "10MB: --check %.1f ms (exit code %d; %.1f ms of processor time, %.0f page faults), libyaml's bare "
+                 "parse of the file %.1f ms; in this process "
+                 "the file read as text %.1f ms, the text read as the server reads it %.1f ms, its names checked "
+                 "%.1f ms, its %lld findings put in order %.1f ms and written as lines %.1f ms\n",
+                 checkMs, exitCode, Median(checkCpu), Median(checkFaults), bareMs, Median(decode), Median(reading), Median(names), qlonglong(findingCount),
+                 Median(findings), Median(lines));
     const QJsonObject results{{"check_cli_ms_10MB", checkMs},
+                              {"check_cli_cpu_ms_10MB", Median(checkCpu)},
+                              {"check_cli_page_faults_10MB", Median(checkFaults)},
                               {"bare_parse_file_ms_10MB", bareMs},
                               {"check_cli_vs_bare_parse_10MB", bareMs > 0 ? checkMs / bareMs : 0},
                               {"file_text_ms_10MB", Median(decode)},
                               {"reading_ms_10MB", Median(reading)},
+                              {"name_checks_ms_10MB", Median(names)},
+                              {"findings_ms_10MB", Median(findings)},
+                              {"finding_lines_ms_10MB", Median(lines)},
+                              {"findings_10MB", double(findingCount)},
                               {"check_cli_exit_code", exitCode},
                               {"bare_parse_completed", parsed},
                               {"file_bytes", double(QFile(path).size())}};

@@ -1,12 +1,14 @@
 // Reads the results of ostravane-bench-output (Google Benchmark JSON), of
-// ostravane-bench-startup, -live, -longline, -keeping, -check and -open, and writes into OUTDIR:
+// ostravane-bench-startup, -live, -longline, -keeping, -check, -open and -problems, and writes
+// into OUTDIR:
 //   summary.json  the figures the performance bounds are checked against
 //   summary.txt   the same for people, with each bound, the machine and its load
 //   plot.dat      append and read times against output size, for gnuplot
 //   verdict.dat   where the time to the live check's verdict goes, by size and change
 //   waits.dat     the GUI thread's longest wait in each check at 10 MB, and without a check
 //
-//   ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json LONG_LINE.json KEEPING.json CHECK.json OUTDIR
+//   ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json LONG_LINE.json KEEPING.json CHECK.json
+//                           OPEN.json PROBLEMS.json OUTDIR
 
 #include <QDir>
 #include <QFile>
@@ -167,9 +169,9 @@ struct Bound
 
 int main(int argc, char *argv[])
 {
-    if (argc != 9) {
+    if (argc != 10) {
         std::fputs("usage: ostravane-bench-summary OUTPUT_BOX.json STARTUP.json LIVE.json LONG_LINE.json "
-                   "KEEPING.json CHECK.json OPEN.json OUTDIR\n",
+                   "KEEPING.json CHECK.json OPEN.json PROBLEMS.json OUTDIR\n",
                    stderr);
         return 2;
     }
@@ -180,7 +182,8 @@ int main(int argc, char *argv[])
     const QJsonObject keeping = readJson(QString::fromLocal8Bit(argv[5]));
     const QJsonObject commandLine = readJson(QString::fromLocal8Bit(argv[6]));
     const QJsonObject opening = readJson(QString::fromLocal8Bit(argv[7]));
-    const QDir outDir(QString::fromLocal8Bit(argv[8]));
+    const QJsonObject problems = readJson(QString::fromLocal8Bit(argv[8]));
+    const QDir outDir(QString::fromLocal8Bit(argv[9]));
     const QMap<QString, double> t = medians(outputBox);
     const QJsonObject s = startup.value(u"median").toObject();
 
@@ -248,6 +251,8 @@ int main(int argc, char *argv[])
         {"open_ms_10MB_max", opening.value(u"open_ms_10MB_max").toDouble()},
         {"open_ms_10MB_over_10MB", opening.value(u"open_ms_10MB_over_10MB").toDouble()},
         {"open_ms_10MB_gb18030", opening.value(u"open_ms_10MB_gb18030").toDouble()},
+        {"problems_list_ms_10000", problems.value(u"problems_list_ms_10000").toDouble()},
+        {"problems_list_longest_handler_ms_10000", problems.value(u"problems_list_longest_handler_ms_10000").toDouble()},
         {"rss_MiB_after_clear_undo_10MB", keeping.value(u"rss_MiB_after_clear_undo_10MB").toDouble()},
         {"rss_MiB_before_clear_10MB", keeping.value(u"rss_MiB_before_clear_10MB").toDouble()},
         {"keep_on_disk_ms_10MB", keeping.value(u"keep_on_disk_ms_10MB").toDouble()},
@@ -258,6 +263,18 @@ int main(int argc, char *argv[])
         {"unbroken_100KB_ms", longLine.value(u"unbroken_100KB_ms").toDouble()},
         // Beyond the bounded figures.
         {"check_cli_bare_parse_file_ms_10MB", commandLine.value(u"bare_parse_file_ms_10MB").toDouble()},
+        {"check_cli_cpu_ms_10MB", commandLine.value(u"check_cli_cpu_ms_10MB").toDouble()},
+        {"check_cli_page_faults_10MB", commandLine.value(u"check_cli_page_faults_10MB").toDouble()},
+        {"check_cli_reading_ms_10MB", commandLine.value(u"reading_ms_10MB").toDouble()},
+        {"check_cli_name_checks_ms_10MB", commandLine.value(u"name_checks_ms_10MB").toDouble()},
+        {"check_cli_finding_lines_ms_10MB", commandLine.value(u"finding_lines_ms_10MB").toDouble()},
+        {"problems_list_open_ms_10000", problems.value(u"problems_list_open_ms_10000").toDouble()},
+        {"problems_list_arrive_ms_10000_after_2", problems.value(u"problems_list_arrive_ms_10000_after_2").toDouble()},
+        {"problems_list_arrive_ms_10000_after_10000",
+         problems.value(u"problems_list_arrive_ms_10000_after_10000").toDouble()},
+        {"problems_list_longest_handler_cpu_ms_10000",
+         problems.value(u"problems_list_longest_handler_cpu_ms_10000").toDouble()},
+        {"problems_list_reading_ms_10000", problems.value(u"problems_list_reading_ms_10000").toDouble()},
         {"append_quick_ms_10KB", turns(appends, "quick", "median_ms_10KB")},
         {"append_quick_ms_10MB", turns(appends, "quick", "median_ms_10MB")},
         {"append_quick_ratio_10MB_vs_10KB", turns(appends, "quick", "ratio_10MB_vs_10KB")},
@@ -337,6 +354,8 @@ int main(int argc, char *argv[])
         {"check_cli_ms_10MB", "<= 1500", f["check_cli_ms_10MB"] <= 1500},
         {"check_cli_vs_bare_parse_10MB", "<= 4", f["check_cli_vs_bare_parse_10MB"] <= 4},
         {"open_ms_10MB", "<= 1500", f["open_ms_10MB"] <= 1500},
+        {"problems_list_ms_10000", "<= 100", f["problems_list_ms_10000"] <= 100},
+        {"problems_list_longest_handler_ms_10000", "<= 50", f["problems_list_longest_handler_ms_10000"] <= 50},
     };
 
     QFile json(outDir.filePath(QStringLiteral("summary.json")));

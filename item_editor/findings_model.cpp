@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <algorithm>
 
 namespace item_editor {
 
@@ -11,9 +12,21 @@ using item_reader::Finding;
 
 void FindingsModel::setFindings(QList<Finding> findings)
 {
-    beginResetModel();
-    m_findings = std::move(findings);
-    endResetModel();
+    const int before = int(m_findings.size());
+    const int after = int(findings.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_findings = std::move(findings);
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_findings = std::move(findings);
+        endInsertRows();
+    } else {
+        m_findings = std::move(findings);
+    }
+    if (const int kept = std::min(before, after); kept > 0)
+        Q_EMIT dataChanged(index(0), index(kept - 1));
 }
 
 int FindingsModel::rowCount(const QModelIndex &parent) const
@@ -32,12 +45,19 @@ QVariant FindingsModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return FindingText(finding);
     case Qt::DecorationRole:
-        return QApplication::style()->standardIcon(finding.severity == Finding::Severity::Error
-                                                       ? QStyle::SP_MessageBoxCritical
-                                                       : QStyle::SP_MessageBoxWarning);
+        return iconOf(finding);
     default:
         return {};
     }
+}
+
+const QIcon &FindingsModel::iconOf(const Finding &finding) const
+{
+    const bool error = finding.severity == Finding::Severity::Error;
+    QIcon &icon = error ? m_errorIcon : m_warningIcon;
+    if (icon.isNull())
+        icon = QApplication::style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning);
+    return icon;
 }
 
 } // namespace item_editor

@@ -63,6 +63,7 @@ GoToItem::GoToItem(const OutputCheck &check, QPlainTextEdit *box)
 
 void GoToItem::open()
 {
+    offerCodes();
     m_field->clear();
     m_note->hide();
     setFixedWidth(m_box->width());
@@ -72,13 +73,25 @@ void GoToItem::open()
     m_field->setFocus(Qt::PopupFocusReason);
 }
 
+// A reading can hold tens of thousands of items: their codes are gathered when the field
+// is open to offer them, not for every reading while it is closed.
 void GoToItem::showReading(const std::shared_ptr<const CheckedText> &checked)
 {
     m_shown = checked;
+    m_codesOffered = false;
+    if (isVisible())
+        offerCodes();
+}
+
+void GoToItem::offerCodes()
+{
+    if (m_codesOffered)
+        return;
+    m_codesOffered = true;
     QStringList codes;
-    if (checked) {
-        codes.reserve(checked->reading.items.size());
-        for (const item_reader::Item &item : checked->reading.items)
+    if (m_shown) {
+        codes.reserve(m_shown->reading.items.size());
+        for (const item_reader::Item &item : m_shown->reading.items)
             codes.append(item.code);
         codes.removeDuplicates();
     }

@@ -28,6 +28,7 @@ public:
 
 private:
     void showReading(const std::shared_ptr<const CheckedText> &checked);
+    void offerCodes();
     void go(const QString &typed);
 
     QPlainTextEdit *m_box;
@@ -36,6 +37,7 @@ private:
     QStringListModel m_codes;
     QCompleter *m_completer;
     std::shared_ptr<const CheckedText> m_shown; // the reading the codes come from
+    bool m_codesOffered = false;                // m_codes holds m_shown's codes
 };
 
 } // namespace item_editor

@@ -6,7 +6,6 @@
 #include "item_editor/verdict.h"
 #include "item_editor/verdict_line.h"
 #include "game/name_checks.h"
-#include "item_reader/findings.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -104,7 +103,7 @@ void LiveCheck::goToVerdict()
     const std::shared_ptr<const CheckedText> checked = m_check.latest();
     if (!checked)
         return;
-    const QList<item_reader::Finding> findings = item_reader::Findings(checked->reading);
+    const QList<item_reader::Finding> &findings = checked->findings;
     if (findings.size() > 1)
         Q_EMIT findingsListRequested();
     else if (findings.size() == 1)

@@ -144,6 +144,8 @@ void OutputCheck::startRead(quint64 generation, std::function<document::TextSnap
                                              [](int line, const item_reader::Warning &w) { return line < w.line; });
             warnings.insert(at, warning);
         }
+        if (!stop.stop_requested())
+            copy->findings = item_reader::Findings(copy->reading);
         return copy;
     }));
 }

@@ -4,6 +4,7 @@
 // (document::TextSnapshot) and read on a thread of the check's own, one read at a time.
 
 #include "document/text_snapshot.h"
+#include "item_reader/findings.h"
 #include "item_reader/read_items.h"
 
 #include <QFutureWatcher>
@@ -21,6 +22,9 @@ namespace item_editor {
 // One reading of the box's text, with what it takes to find the reader's lines in the box.
 struct CheckedText {
     item_reader::Reading reading;
+    // The reading's problem and warnings by place, listed on the check's thread: a reading
+    // can hold tens of thousands, which the window only shares.
+    QList<item_reader::Finding> findings;
     QString text;                 // what the reader read: the box's text, breaks as CR LF
     QList<qsizetype> lineStarts;  // line n (from 1) starts at text[lineStarts[n - 1]]
 

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,6 +18,19 @@ namespace item_editor {
 namespace {
 
 constexpr int kHeight = 220; // px: about ten entries
+
+// Entries one line high and as wide as the list (a list entry is made at least that wide),
+// so that a message longer than the list ends in an ellipsis at its edge.
+class OneLineEntries : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
 
 } // namespace
 
@@ -32,10 +46,13 @@ ProblemsList::ProblemsList(const OutputCheck &check, QPlainTextEdit *box, QWidge
     m_list->setObjectName(QStringLiteral("problemsList"));
     m_list->setAccessibleName(QCoreApplication::translate("ProblemsList", "问题和提醒列表"));
     m_list->setModel(&m_model);
-    // A long message wraps; thousands of entries lay out a batch at a time.
-    m_list->setWordWrap(true);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->setLayoutMode(QListView::Batched);
+    // One line an entry, all of one height: the view measures one entry, not each of tens of
+    // thousands (a wrapped entry is measured by laying out its text). A long message ends in
+    // an ellipsis at the list's edge; its tooltip has it whole.
+    m_list->setItemDelegate(new OneLineEntries(m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setWordWrap(false);
+    m_list->setTextElideMode(Qt::ElideRight);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summary->setBuddy(m_list);
@@ -87,7 +104,8 @@ void ProblemsList::showReading(const std::shared_ptr<const CheckedText> &checked
 {
     m_shown = checked;
     const int row = m_list->currentIndex().row();
-    m_model.setFindings(checked ? item_reader::Findings(checked->reading) : QList<item_reader::Finding>());
+    // The findings were listed on the check's thread; the model shares them.
+    m_model.setFindings(checked ? checked->findings : QList<item_reader::Finding>());
     const QString summary = FindingsSummary(m_model.findings());
     m_summary->setText(summary);
     m_list->setAccessibleDescription(summary);

@@ -1,10 +1,12 @@
 #include "item_editor/verdict.h"
 
+#include "item_editor/whole_file_check.h"
 #include "item_reader/read_items.h"
 #include "item_reader/verdict_words.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace item_editor {
 
@@ -20,9 +22,16 @@ QString VerdictText(const item_reader::Reading &reading)
 
 QString WarningList(const item_reader::Reading &reading)
 {
+    const qsizetype listed = std::min<qsizetype>(reading.warnings.size(), kListedWarnings);
     QStringList lines;
-    for (const item_reader::Warning &warning : reading.warnings)
+    lines.reserve(listed + 1);
+    for (qsizetype i = 0; i < listed; ++i) {
+        const item_reader::Warning &warning = reading.warnings[i];
         lines.append(QCoreApplication::translate("Verdict", "第 %1 行：%2").arg(QString::number(warning.line), warning.message));
+    }
+    if (const qsizetype more = reading.warnings.size() - listed; more > 0)
+        lines.append(QCoreApplication::translate("Verdict", "……还有 %n 个提醒：按 %1 列出全部。", nullptr, int(more))
+                         .arg(WholeFileCheck::kProblemsListKey.toString(QKeySequence::NativeText)));
     return lines.join(u'\n');
 }
 

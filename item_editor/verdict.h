@@ -13,7 +13,10 @@ namespace item_editor {
 // not load, "第 L 行第 C 列：" and the problem.
 QString VerdictText(const item_reader::Reading &reading);
 
-// The warnings, one a line: "第 L 行：" and the warning; empty when there are none.
+// The warnings, one a line: "第 L 行：" and the warning; empty when there are none. Past
+// kListedWarnings, a last line says how many more there are and which key lists them all:
+// a text can hold tens of thousands, which no tooltip shows.
+inline constexpr int kListedWarnings = 20;
 QString WarningList(const item_reader::Reading &reading);
 
 } // namespace item_editor

@@ -7,6 +7,7 @@
 #include "game/name_checks.h"
 #include "item_editor/fragments.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -177,6 +178,58 @@ private Q_SLOTS:
             places.append({warning.line, warning.column});
         QCOMPARE(places, (QList<std::pair<int, int>>{{2, 7}, {5, 5}, {6, 5}, {8, 9}}));
         QVERIFY(reading.warnings[3].message.startsWith(u"gold sword 不是 1.21.4 的物品；是不是 GOLDEN_SWORD"_s));
+    }
+
+    // The word-at-a-time distance against the plain table: empty and one-character texts,
+    // keys of 63, 64 and 65 characters (65 is past a machine word), repeated, Chinese and
+    // astral characters, and seeded random slips in the game's own names.
+    void keyDistanceIsTheEditDistance()
+    {
+        QList<QPair<QString, QString>> pairs = {
+            {u""_s, u"AXE"_s},
+            {u"A"_s, u""_s},
+            {u"A"_s, u"A"_s},
+            {u"AB"_s, u"BA"_s},
+            {u"kitten"_s, u"sitting"_s},
+            {u"AAAAB"_s, u"BAAAA"_s},
+            {u"雷霆之怒"_s, u"雷霆怒"_s},
+            {u"😀_X"_s, u"X_😀"_s},
+            {QString(63, u'A'), QString(62, u'A') + u'B'},
+            {QString(64, u'A'), u'B' + QString(64, u'A')},
+            {QString(64, u'A') + u'B', QString(65, u'A')},
+        };
+        const std::vector<game::Candidate> &names = game::ItemCandidates(Release(u"1.21.4"_s));
+        const QString letters = u"ABEIORST_Z2雷"_s;
+        QRandomGenerator random(20261214);
+        for (int n = 0; n < 400; ++n) {
+            const QString name = names[random.bounded(int(names.size()))].key;
+            QString slipped = name;
+            for (int slips = random.bounded(4); slips > 0; --slips) {
+                const int at = random.bounded(int(slipped.size()) + 1);
+                const QChar letter = letters[random.bounded(int(letters.size()))];
+                switch (random.bounded(3)) {
+                case 0:
+                    slipped.insert(at, letter);
+                    break;
+                case 1:
+                    slipped.remove(at, 1);
+                    break;
+                default:
+                    slipped.replace(at, 1, letter);
+                }
+            }
+            pairs.append({slipped, name});
+            pairs.append({slipped, names[random.bounded(int(names.size()))].key});
+        }
+        for (const auto &[key, name] : pairs) {
+            const game::KeyDistance fromKey(key);
+            for (int bound : {0, 1, 2, 5, 1000})
+                QVERIFY2(fromKey.to(name, bound) == game::EditDistance(key, name, bound),
+                         qPrintable(u"%1 → %2 within %3: %4, the table %5"_s.arg(key, name)
+                                        .arg(bound)
+                                        .arg(fromKey.to(name, bound))
+                                        .arg(game::EditDistance(key, name, bound))));
+        }
     }
 
     void aTextThatDoesNotLoadGetsNoNameWarnings()

@@ -133,6 +133,17 @@ void LiveCheckTest::verdictTexts_data()
     warned.itemCount = 2;
     warned.warnings = {{4, u"甲"_s}, {9, u"乙"_s}};
     QTest::newRow("warnings") << warned << u"可以粘贴：2 个物品，2 个提醒"_s << u"第 4 行：甲\n第 9 行：乙"_s;
+    item_reader::Reading many;
+    many.itemCount = 25;
+    QStringList listed;
+    for (int line = 1; line <= 25; ++line) {
+        many.warnings.append({line, u"丙"_s});
+        if (line <= item_editor::kListedWarnings)
+            listed.append(u"第 %1 行：丙"_s.arg(line));
+    }
+    listed.append(u"……还有 5 个提醒：按 Ctrl+Shift+M 列出全部。"_s);
+    QTest::newRow("more warnings than the tooltip lists: the rest counted")
+        << many << u"可以粘贴：25 个物品，25 个提醒"_s << listed.join(u'\n');
     item_reader::Reading broken;
     broken.problem = item_reader::Problem{{3, 20}, u"问题"_s};
     QTest::newRow("problem") << broken << u"第 3 行第 20 列：问题"_s << QString();

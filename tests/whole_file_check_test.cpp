@@ -9,6 +9,7 @@
 #include "item_editor/main_window.h"
 #include "item_editor/output_check.h"
 #include "item_editor/problems_list.h"
+#include "item_editor/verdict.h"
 #include "item_reader/findings.h"
 #include "shell/language.h"
 #include "shell/output_box.h"
@@ -89,6 +90,16 @@ QPair<int, int> caretOf(const QPlainTextEdit *box)
 
 const QString kMarkedText = u"a?\n项目 😀!x?\n?"_s;
 
+// `count` items, each with an Id no release of the game has: a name warning each, at the
+// Id's value (line 2n, column 7).
+QString UnknownIds(int count)
+{
+    QString text;
+    for (int n = 1; n <= count; ++n)
+        text += u"item_%1:\n  Id: NOT_AN_ITEM_%1\n"_s.arg(n);
+    return text;
+}
+
 // The items of "go to item", each at a known line.
 const QString kItems = u"Fire_Sword:\n"
                        u"  Id: IRON_SWORD\n"
@@ -123,6 +134,8 @@ private Q_SLOTS:
     void listReachesAProblemPastAstralCharacters();
     void verdictClickGoesToOneFindingAndListsMore_data();
     void verdictClickGoesToOneFindingAndListsMore();
+    void thousandsOfWarningsAreListedAndReached_data();
+    void thousandsOfWarningsAreListedAndReached();
 
     void goToItemCompletesCodes_data();
     void goToItemCompletesCodes();
@@ -175,7 +188,8 @@ void WholeFileCheckTest::openMainWindow(const QString &text)
     QVERIFY(test::waitUntilActive(m_window.get()));
     m_box = m_window->outputBox();
     shell::SetOutput(m_box, text);
-    QTRY_VERIFY(m_window->liveCheck().check().latest());
+    // Thousands of unknown names take the reader a while (each gets its nearest names).
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveCheck().check().latest(), 60000);
 }
 
 void WholeFileCheckTest::findingTexts_data()
@@ -227,6 +241,10 @@ void WholeFileCheckTest::englishTexts()
     QCOMPARE(item_editor::FindingsSummary({problem, warning, warning}), u"1 error, 2 warning(s)"_s);
     QCOMPARE(item_editor::FindingsSummary({warning}), u"1 warning"_s);
     QCOMPARE(item_editor::FindingsSummary({}), u"No errors or warnings"_s);
+    item_reader::Reading reading;
+    for (int line = 1; line <= item_editor::kListedWarnings + 2; ++line)
+        reading.warnings.append({line, u"z"_s});
+    QVERIFY(item_editor::WarningList(reading).endsWith(u"\nLine 20: z\n…and 2 more warnings: Ctrl+Shift+M lists them all."_s));
     openStandIn(kMarkedText);
     QCOMPARE(QAccessible::queryAccessibleInterface(entries())->text(QAccessible::Name), u"List of errors and warnings"_s);
     QCOMPARE(heardEntries(entries()).value(1), u"Line 2, column 5, error: 叹号"_s);
@@ -399,6 +417,64 @@ void WholeFileCheckTest::verdictClickGoesToOneFindingAndListsMore()
         QVERIFY(m_box->hasFocus());
         QCOMPARE(caretOf(m_box), qMakePair(line, 0));
     }
+}
+
+void WholeFileCheckTest::thousandsOfWarningsAreListedAndReached_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("row");
+    QTest::newRow("End, then Enter: the last entry") << u"end"_s << 2999;
+    QTest::newRow("scrolled to, then clicked: an entry in the middle") << u"click"_s << 1499;
+}
+
+// Thousands of warnings: the list shows its entries at once, each reached as one of a few;
+// the verdict's tooltip names the first and counts the rest.
+void WholeFileCheckTest::thousandsOfWarningsAreListedAndReached()
+{
+    QFETCH(QString, how);
+    QFETCH(int, row);
+    constexpr int kItems = 3000;
+    openMainWindow(UnknownIds(kItems));
+    const QString tip = test::control<QLabel>(*m_window, u"标签19")->toolTip();
+    QCOMPARE(tip.count(u'\n'), 1 + item_editor::kListedWarnings);
+    QVERIFY2(tip.startsWith(u"可以粘贴：3000 个物品，3000 个提醒\n第 2 行：NOT_AN_ITEM_1 不是"_s), qPrintable(tip));
+    QVERIFY2(tip.endsWith(u"……还有 2980 个提醒：按 Ctrl+Shift+M 列出全部。"_s), qPrintable(tip));
+
+    m_box->setFocus();
+    QTest::keyClick(m_box, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    m_list = m_window->findChild<item_editor::ProblemsList *>();
+    QVERIFY(m_list);
+    QVERIFY(test::waitUntilActive(m_list));
+    QListView *list = entries();
+    QCOMPARE(list->model()->rowCount(), kItems);
+    QCOMPARE(m_list->findChild<QLabel *>(u"problemsSummary"_s)->text(), u"3000 个提醒"_s);
+    // The first entries fill the list from its top, one under another.
+    const QModelIndex first = list->indexAt(QPoint(2, 2));
+    QCOMPARE(first.row(), 0);
+    QVERIFY(first.data().toString().startsWith(u"第 2 行第 7 列，提醒：NOT_AN_ITEM_1 不是"_s));
+    const QModelIndex lastShown = list->indexAt(QPoint(2, list->viewport()->height() - 2));
+    QVERIFY2(lastShown.row() >= 2, qPrintable(QString::number(lastShown.row())));
+    QCOMPARE(list->visualRect(list->model()->index(1, 0)).top(), list->visualRect(first).bottom() + 1);
+
+    if (how == u"end") {
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentIndex().row(), row);
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+        QTest::keyClick(list, Qt::Key_Return);
+    } else {
+        const QModelIndex entry = list->model()->index(row, 0);
+        list->scrollTo(entry);
+        const QRect place = list->visualRect(entry);
+        QVERIFY(list->viewport()->rect().contains(place));
+        QCOMPARE(list->indexAt(place.center()), entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QCOMPARE(list->currentIndex().row(), row);
+        if (!list->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, list))
+            QTest::keyClick(list, Qt::Key_Return);
+    }
+    // Item n's Id is on line 2n; its value starts after "  Id: ".
+    QCOMPARE(caretOf(m_box), qMakePair(2 * (row + 1), 6));
+    QTRY_VERIFY(m_box->hasFocus());
 }
 
 void WholeFileCheckTest::goToItemCompletesCodes_data()

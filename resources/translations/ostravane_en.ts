@@ -1614,6 +1614,13 @@ Trigger: When the player right-clicks</translation>
         <source>第 %1 行：%2</source>
         <translation>Line %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>……还有 %n 个提醒：按 %1 列出全部。</source>
+        <translation>
+            <numerusform>…and %n more warning: %1 lists them all.</numerusform>
+            <numerusform>…and %n more warnings: %1 lists them all.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VerdictLine</name>
