@@ -58,9 +58,11 @@ QByteArray sourceFields(const KeptSource &source)
 // it), so that typing does not write at every key. The copy, the hash and the write of
 // 10 MB take some 500 ms more on a busy machine: the text is on disk within 2 s.
 constexpr int kPauseMs = 600;
-// When changes keep stopping the sliced copy this long after the first change not yet
-// kept, the text is taken in one go (some 30 ms at 10 MB).
-constexpr int kInOneGoAfterMs = 1100;
+// When changes keep stopping the sliced copy this long after it first started, the text
+// is taken in one go (some 30 to 100 ms at 10 MB). Counted from the copy's start, not from
+// the change: a window busy for a while after a change (a large text taken in) has not
+// stopped any copy, and is spared the copy in one go.
+constexpr int kInOneGoAfterMs = 500;
 
 constexpr QByteArrayView kMagic = "ostravane-kept";
 constexpr QByteArrayView kVersion = "1";
@@ -395,8 +397,6 @@ void KeptWork::changed()
         }
     } else if (!m_pause.isActive()) {
         m_pause.start();
-        if (!m_sinceUnkept.isValid())
-            m_sinceUnkept.start();
     }
 }
 
@@ -413,8 +413,6 @@ void KeptWork::markCopied()
         m_copiedHash = m_keptHash;
         m_pause.stop();
         m_due = true;
-        if (!m_sinceUnkept.isValid())
-            m_sinceUnkept.start();
     } else {
         // The copied text is taken now, whatever the box does next, so that its hash is
         // known exactly: one plain copy of the document's buffer (some 30 ms at 10 MB, less
@@ -439,8 +437,6 @@ void KeptWork::setSource(const KeptSource &source)
     // Only the header is to be written again, unless the text is due anyway.
     m_pause.stop();
     m_due = true;
-    if (!m_sinceUnkept.isValid())
-        m_sinceUnkept.start();
     advance();
 }
 
@@ -467,6 +463,8 @@ void KeptWork::advance()
         startWrite(m_box->toRawText(), true, m_generation);
         return;
     }
+    if (!m_sinceUnkept.isValid())
+        m_sinceUnkept.start();
     m_snapshot->start();
 }
 

@@ -205,7 +205,7 @@ private:
     QString m_failure;                // why the last write failed; empty: it did not
     QTimer m_retry;                   // from a failed write to the next try
     QTimer m_pause;                   // from the first change not yet kept to the snapshot
-    QElapsedTimer m_sinceUnkept;      // since that change
+    QElapsedTimer m_sinceUnkept;      // since the first sliced copy of a text not yet kept
     bool m_due = false;               // a write is wanted as soon as possible
     std::optional<QString> m_captured; // raw text taken by markCopied(), not yet handed to a write
     quint64 m_capturedGeneration = 0;
