@@ -22,7 +22,7 @@ bool GiveIdentity(const QString &oldPath, NativeFile &replacement);
 // Puts the complete, closed file at replacement in the place of the file at target, in
 // one step. False when the system refused (error says why): target is then as it was,
 // unless earlierKeptAt names where its bytes were moved and could not be moved back from.
-bool ReplaceFile(const QString &replacement, const QString &target, SystemError *error, QString *earlierKeptAt);
+bool ReplaceWithNewFile(const QString &replacement, const QString &target, SystemError *error, QString *earlierKeptAt);
 
 // Names the complete, closed file at made path, where nothing was.
 bool MoveNewFile(const QString &made, const QString &path, SystemError *error);

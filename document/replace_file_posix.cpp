@@ -136,7 +136,7 @@ bool GiveIdentity(const QString &oldPath, NativeFile &replacement)
     return copyExtendedAttributes(old, fd) && ::fchmod(fd, had.st_mode & 07777) == 0;
 }
 
-bool ReplaceFile(const QString &replacement, const QString &target, SystemError *error, QString *earlierKeptAt)
+bool ReplaceWithNewFile(const QString &replacement, const QString &target, SystemError *error, QString *earlierKeptAt)
 {
     earlierKeptAt->clear(); // rename replaces in one step or not at all
     if (::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(target).constData()) != 0) {
@@ -150,7 +150,7 @@ bool ReplaceFile(const QString &replacement, const QString &target, SystemError 
 bool MoveNewFile(const QString &made, const QString &path, SystemError *error)
 {
     QString earlierKeptAt;
-    return ReplaceFile(made, path, error, &earlierKeptAt);
+    return ReplaceWithNewFile(made, path, error, &earlierKeptAt);
 }
 
 } // namespace document

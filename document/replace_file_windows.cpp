@@ -28,7 +28,7 @@ bool GiveIdentity(const QString &, NativeFile &)
     return true; // ReplaceFileW carries the old file's attributes, security and streams over
 }
 
-bool ReplaceFile(const QString &replacement, const QString &target, SystemError *error, QString *earlierKeptAt)
+bool ReplaceWithNewFile(const QString &replacement, const QString &target, SystemError *error, QString *earlierKeptAt)
 {
     earlierKeptAt->clear();
     // The old file is moved to a name of its own first: without one, a replacement that

@@ -80,7 +80,7 @@ Replacement replaceWhole(const QString &target, const QByteArray &bytes, bool ta
     made.close();
     SystemError error;
     QString earlierKeptAt;
-    if (targetExists ? ReplaceFile(made.path(), target, &error, &earlierKeptAt)
+    if (targetExists ? ReplaceWithNewFile(made.path(), target, &error, &earlierKeptAt)
                      : MoveNewFile(made.path(), target, &error)) {
         removeMade.dismiss();
         return {Replacement::Saved};
