@@ -19,6 +19,11 @@ document::FileText ReadStandardInput(QIODevice &in, const QString &name)
         const qint64 got = in.read(bytes.data() + had, wanted);
         bytes.resize(had + std::max<qint64>(got, 0));
         if (got < 0) {
+#ifdef Q_OS_WIN
+            // Windows tells a pipe's end as a failed read (its writer is gone): the input
+            // ends there. (A closed standard input never opens.)
+            break;
+#endif
             // Not an empty text: an input that cannot be read (closed, a folder) is no input
             // at all. The words document::ReadFileText uses for a file it could not read.
             file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：读取失败。（%2）").arg(name, in.errorString());

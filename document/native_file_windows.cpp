@@ -87,6 +87,14 @@ bool NativeFile::open(const QString &path, Access access)
     m_path = path;
     // A file open for writing is also asked how many names it has (ReplacementCanKeepIdentity).
     const DWORD rights = access == Access::Read ? GENERIC_READ : GENERIC_WRITE | FILE_READ_ATTRIBUTES;
+    // A read-only file is refused for writing by its attribute, as Windows itself does
+    // (Wine run by root would open it all the same).
+    const DWORD attributes = GetFileAttributesW(nativePath(path).c_str());
+    if (access == Access::Write && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        m_handle = reinterpret_cast<qintptr>(INVALID_HANDLE_VALUE);
+        return failed();
+    }
     const HANDLE handle = CreateFileW(nativePath(path).c_str(), rights, kSharing, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     m_handle = reinterpret_cast<qintptr>(handle);
