@@ -17,6 +17,7 @@
 // (its kept file written too), the same probing runs for as long with no check running:
 // what the machine's load and Qt's own work cost without it.
 
+#include "clocks.h"
 #include "bench/item_text.h"
 #include "bench/platform.h"
 #include "bench/completion.h"
@@ -50,33 +51,10 @@ namespace {
 
 using item_editor::OutputCheck;
 
-qint64 monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double maximum(const std::vector<double> &values)
-{
-    return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
-}
+using bench::maximum;
+using bench::median;
+using bench::monotonicNs;
+using bench::threadCpuNs;
 
 // Times every event that the event loop hands out (not those sent from inside a handler),
 // in wall-clock and in the GUI thread's processor time, so that a long wait can be put

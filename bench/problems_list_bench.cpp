@@ -11,6 +11,7 @@
 //
 //   ostravane-bench-problems OUT.json [ROUNDS]    (ROUNDS: 5 unless told)
 
+#include "clocks.h"
 #include "bench/platform.h"
 #include "bench/results.h"
 #include "item_editor/live_check.h"
@@ -34,33 +35,10 @@ namespace {
 
 constexpr int kFindings = 10'000;
 
-qint64 monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double maximum(const std::vector<double> &values)
-{
-    return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
-}
+using bench::maximum;
+using bench::median;
+using bench::monotonicNs;
+using bench::threadCpuNs;
 
 // `count` items, each with an Id that no release has; `tag` keeps two such texts apart.
 QString UnknownIdText(int count, const QString &tag)
