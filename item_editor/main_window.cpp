@@ -32,6 +32,16 @@ using namespace shell;
 
 namespace item_editor {
 
+namespace {
+
+// The open file as kept work records it with the box's text (none: a text of no file).
+document::KeptSource KeptSourceOf(const std::optional<document::OpenFile> &file)
+{
+    return file ? document::KeptSource{file->path, file->digest, file->size} : document::KeptSource{};
+}
+
+} // namespace
+
 MainWindow::MainWindow()
     : m_ui(std::make_unique<Ui::MainWindow>())
 {
@@ -127,8 +137,7 @@ document::KeptWork *MainWindow::keptWork()
             // Asked once the restore is done, outside the click that restored.
             QTimer::singleShot(0, this, [this, source] { goOnWithRestoredFile(source); });
         });
-        if (const std::optional<document::OpenFile> &file = m_files->file())
-            m_kept->setSource({file->path, file->digest, file->size});
+        m_kept->setSource(KeptSourceOf(m_files->file()));
         // A restored text never joins another file's text: that file is closed first.
         new KeptWorkOffer(m_kept, m_ui->按钮14, m_ui->标签19, [this] {
             if (m_files->file() && !m_files->close())
@@ -219,7 +228,7 @@ void MainWindow::addFileActions(QPlainTextEdit *output)
     connect(m_files, &FileSession::holdsFile, this, [this] { keptWork()->markCopied(); });
     connect(m_files, &FileSession::fileChanged, this, [this] {
         const std::optional<document::OpenFile> &file = m_files->file();
-        keptWork()->setSource(file ? document::KeptSource{file->path, file->digest, file->size} : document::KeptSource{});
+        keptWork()->setSource(KeptSourceOf(file));
         showFileWarnings();
     });
 
