@@ -4,6 +4,7 @@
 #include "check/command_line.h"
 #include "check/huge_pages.h"
 #include "check/parent_console.h"
+#include "check/process_end.h"
 #include "check/run_check.h"
 #include "check/standard_streams.h"
 #include "item_editor/main_window.h"
@@ -28,12 +29,13 @@ void SetUpApplication()
     shell::UseLanguage(shell::LanguageFor(QLocale::system().uiLanguages()));
 }
 
-// What the arguments ask for, printed; the exit code.
-int Answer(const check::CommandLine &line, QIODevice &in, QTextStream &outText, QTextStream &errText)
+// What the arguments ask for, printed; the exit code. `last` holds the last file checked.
+int Answer(const check::CommandLine &line, QIODevice &in, QTextStream &outText, QTextStream &errText,
+           check::FileCheck &last)
 {
     switch (line.action) {
     case check::CommandLine::Action::Check:
-        return check::CheckFiles(line.files, line.gameRelease, in, outText, errText);
+        return check::CheckFiles(line.files, line.gameRelease, in, outText, errText, last);
     case check::CommandLine::Action::Help:
         outText << check::HelpText();
         return check::kEveryFileLoads;
@@ -48,8 +50,9 @@ int Answer(const check::CommandLine &line, QIODevice &in, QTextStream &outText, 
     return check::kCannotCheck;
 }
 
-// --check, --help, --version and wrong arguments: printed, never shown in a window.
-int RunWithoutWindow(const check::CommandLine &line)
+// --check, --help, --version and wrong arguments: printed, never shown in a window; then
+// the process ends.
+[[noreturn]] void RunWithoutWindow(const check::CommandLine &line)
 {
     check::UseParentConsole();
     check::ReadStandardInputAsBytes();
@@ -58,8 +61,11 @@ int RunWithoutWindow(const check::CommandLine &line)
     err.open(stderr, QIODevice::WriteOnly);
     in.open(stdin, QIODevice::ReadOnly);
     QTextStream outText(&out), errText(&err);
+    check::FileCheck last;
     // Output that could not be written is a failure too, whatever was asked.
-    return check::FinishOutput(Answer(line, in, outText, errText), outText, errText);
+    const int exitCode = check::FinishOutput(Answer(line, in, outText, errText, last), outText, errText);
+    // Everything is written out: the last file's reading is left to the process's end.
+    check::EndProcess(exitCode, check::kCannotCheck);
 }
 
 } // namespace
@@ -75,7 +81,7 @@ int main(int argc, char *argv[])
         // No QApplication: a server over SSH has no display to give it.
         QCoreApplication app(argc, argv);
         SetUpApplication();
-        return RunWithoutWindow(check::ParseCommandLine(QCoreApplication::arguments()));
+        RunWithoutWindow(check::ParseCommandLine(QCoreApplication::arguments()));
     }
 
     QApplication app(argc, argv);
@@ -86,7 +92,7 @@ int main(int argc, char *argv[])
     // Qt's own options (-platform, -style, …) are gone from the arguments by now.
     const check::CommandLine line = check::ParseCommandLine(QCoreApplication::arguments());
     if (line.action != check::CommandLine::Action::OpenWindow)
-        return RunWithoutWindow(line);
+        RunWithoutWindow(line);
     const QString fileToOpen = line.files.value(0);
 
     auto *window = shell::CreateMainWindowOrFail([] { return new item_editor::MainWindow; });

@@ -20,16 +20,17 @@ bool WrittenOut(QTextStream &stream)
 
 } // namespace
 
-int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream &out, QTextStream &err)
+int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream &out, QTextStream &err,
+               FileCheck &last)
 {
     int exitCode = kEveryFileLoads;
     for (const QString &argument : files) {
         const bool standardInput = argument == u"-";
         const QString name = standardInput ? QString::fromUtf16(kStandardInputName) : argument;
-        const FileCheck result =
-            CheckFileText(standardInput ? ReadStandardInput(in, name)
-                                        : document::ReadFileText(argument),
-                          release);
+        last = {}; // the file before's reading is not kept while this one is read
+        last = CheckFileText(standardInput ? ReadStandardInput(in, name) : document::ReadFileText(argument),
+                             release);
+        const FileCheck &result = last;
         if (!result.refusal.isEmpty()) {
             // The message comes after what was printed of the files before.
             if (!WrittenOut(out))

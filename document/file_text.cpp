@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -206,8 +207,9 @@ FileText ReadFileText(const QString &path)
                            .arg(name, QString::number(in.size() / (1024 * 1024)), QString::number(kMaxFileBytes / (1024 * 1024)));
         return file;
     }
-    // One byte more than the bound: a file that grew since its size was asked is caught.
-    QByteArray bytes = in.read(kMaxFileBytes + 1);
+    // One byte more than the size asked: a file that grew since is caught, and no buffer of
+    // the whole bound is taken for a small file.
+    QByteArray bytes = in.read(std::min(in.size(), kMaxFileBytes) + 1);
     if (in.error() != QFileDevice::NoError) {
         file.refusal = QCoreApplication::translate("FileText", "无法打开「%1」：读取失败。（%2）").arg(name, in.errorString());
         return file;

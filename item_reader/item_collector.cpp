@@ -106,6 +106,7 @@ QStringList Collector::readLore(const Node *value)
     QStringList lore;
     if (value->kind != Node::Kind::Sequence)
         return lore;
+    lore.reserve(value->kidCount);
     for (const Node *entry : value->children()) {
         if (!IsScalar(entry))
             continue;
@@ -121,19 +122,22 @@ void Collector::readEnchantments(const Node *value)
     QList<Enchantment> enchantments;
     QList<Warning> spaced;
     if (value->kind == Node::Kind::Sequence) {
+        enchantments.reserve(value->kidCount);
         for (const Node *entry : value->children()) {
             if (IsScalar(entry)) {
                 noteSwallowed(entry, u"Enchantments"_s);
                 if (IsNull(entry))
                     continue;
-                const QString text = Owned(entry->value());
+                // Each half copied out of the reading's text, which the item outlives.
+                const QStringView text(entry->text, entry->textSize);
                 const qsizetype colon = text.lastIndexOf(u':');
                 Enchantment enchantment;
                 enchantment.line = LineOf(entry->start());
                 enchantment.column = ColumnOf(entry->start());
-                enchantment.name = colon < 0 ? text : text.left(colon);
-                enchantment.level = colon < 0 ? QString() : text.mid(colon + 1);
-                enchantments.append(enchantment);
+                enchantment.name = (colon < 0 ? text : text.left(colon)).toString();
+                if (colon >= 0)
+                    enchantment.level = text.mid(colon + 1).toString();
+                enchantments.append(std::move(enchantment));
             } else if (entry->kind == Node::Kind::Mapping) {
                 // "Name: 5": the space after the colon made a mapping of it.
                 QString shown;
@@ -146,8 +150,8 @@ void Collector::readEnchantments(const Node *value)
             }
         }
     }
-    m_entry.item.enchantments = enchantments;
-    m_entry.notes.spacedEnchantments = spaced;
+    m_entry.item.enchantments = std::move(enchantments);
+    m_entry.notes.spacedEnchantments = std::move(spaced);
 }
 
 void Collector::readOptions(const Node *value)

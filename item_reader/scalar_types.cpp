@@ -1,6 +1,8 @@
 #include "item_reader/scalar_types.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <string_view>
 #include <cmath>
 #include <limits>
 
@@ -26,7 +28,6 @@ Pattern Make(const char *pattern, qsizetype limit)
 }
 
 struct Patterns {
-    Pattern boolean = Make("yes|Yes|YES|no|No|NO|true|True|TRUE|false|False|FALSE|on|On|ON|off|Off|OFF", 10);
     Pattern integer = Make("[-+]?0b_*[0-1][0-1_]*|[-+]?0_*[0-7][0-7_]*|[-+]?(?:0|[1-9][0-9_]*)"
                            "|[-+]?0x_*[0-9a-fA-F][0-9a-fA-F_]*|[-+]?[1-9][0-9_]*(?::[0-5]?[0-9])+",
                            1024);
@@ -35,7 +36,6 @@ struct Patterns {
                         "|[-+]?\\.(?:inf|Inf|INF)|\\.(?:nan|NaN|NAN)",
                         1024);
     Pattern merge = Make("<<", 10);
-    Pattern null = Make("~|null|Null|NULL| ", 10);
     Pattern timestamp = Make("[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]|[0-9][0-9][0-9][0-9]-[0-9][0-9]?-[0-9][0-9]?"
                              "(?:[Tt]|[ \\t]+)[0-9][0-9]?:[0-9][0-9]:[0-9][0-9](?:\\.[0-9]*)?"
                              "(?:[ \\t]*(?:Z|[-+][0-9][0-9]?(?::[0-9][0-9])?))?",
@@ -319,6 +319,37 @@ std::optional<qint64> TimestampMillis(QStringView text)
 
 } // namespace
 
+namespace {
+
+// The words of the boolean and null patterns, tried directly: keys such as "Options" and
+// "Name" reach them at every item, and a pattern's match allocates.
+bool IsOneOf(QStringView s, std::initializer_list<std::u16string_view> words)
+{
+    return std::any_of(words.begin(), words.end(), [s](std::u16string_view word) { return s == QStringView(word); });
+}
+
+bool IsBooleanWord(QStringView s)
+{
+    return s.size() <= 5
+        && IsOneOf(s, {u"yes", u"Yes", u"YES", u"no", u"No", u"NO", u"true", u"True", u"TRUE", u"false", u"False",
+                       u"FALSE", u"on", u"On", u"ON", u"off", u"Off", u"OFF"});
+}
+
+bool IsNullWord(QStringView s)
+{
+    return IsOneOf(s, {u"~", u"null", u"Null", u"NULL", u" "});
+}
+
+// "0" or a decimal without leading zero, sign or "_": the integers of most item files,
+// matched by the integer pattern's third branch.
+bool IsPlainDecimal(QStringView s)
+{
+    return s.size() <= 1024 && (s.size() == 1 || s[0] != u'0')
+        && std::all_of(s.begin(), s.end(), [](QChar c) { return IsDigit(c); });
+}
+
+} // namespace
+
 NodeType ResolvePlain(QStringView s)
 {
     const Patterns &p = P();
@@ -327,13 +358,13 @@ NodeType ResolvePlain(QStringView s)
     const char16_t first = s[0].unicode();
     switch (first) {
     case 'y': case 'Y': case 'n': case 'N': case 't': case 'T': case 'f': case 'F': case 'o': case 'O':
-        if (p.boolean.matches(s))
+        if (IsBooleanWord(s))
             return NodeType::Bool;
-        if ((first == 'n' || first == 'N') && p.null.matches(s))
+        if ((first == 'n' || first == 'N') && IsNullWord(s))
             return NodeType::Null;
         return NodeType::Str;
     case '~':
-        return p.null.matches(s) ? NodeType::Null : NodeType::Str;
+        return IsNullWord(s) ? NodeType::Null : NodeType::Str;
     case '<':
         return p.merge.matches(s) ? NodeType::Merge : NodeType::Str;
     case '!': case '&': case '*':
@@ -345,7 +376,7 @@ NodeType ResolvePlain(QStringView s)
     default:
         if (first < '0' || first > '9')
             return NodeType::Str;
-        if (p.integer.matches(s))
+        if (IsPlainDecimal(s) || p.integer.matches(s))
             return NodeType::Int;
         if (p.real.matches(s))
             return NodeType::Float;
