@@ -9,7 +9,7 @@ void WireWindows(item_editor::MainWindow *main)
     QObject::connect(main, &item_editor::MainWindow::skillWindowRequested, main, [main] {
         if (auto *skills = skill_combiner::ShowSkillWindow(main)) {
             QObject::connect(skills, &skill_combiner::SkillWindow::skillLineComposed, main,
-                             [box = main->outputBox()](const QString &line) { shell::SetOutput(box, line); });
+                             [box = main->outputBox()](const QString &line) { shell::InsertOutput(box, line); });
         }
     });
 }

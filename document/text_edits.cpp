@@ -1,9 +1,14 @@
 #include "document/text_edits.h"
 
 #include "document/line_breaks.h"
+#include "document/lines_place.h"
 #include "document/undo_history.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace document {
 
@@ -31,6 +36,31 @@ QTextCursor AppendText(QTextDocument *document, const QString &text)
         cursor.endEditBlock();
         endUndoStep(document);
     }
+    return cursor;
+}
+
+QTextCursor InsertLines(QTextDocument *document, int caret, const QString &lines)
+{
+    const int end = document->characterCount() - 1;
+    caret = std::clamp(caret, 0, end);
+    QTextCursor cursor(document);
+    cursor.setPosition(caret);
+    if (lines.isEmpty())
+        return cursor;
+    const QTextBlock line = document->findBlock(caret);
+    const bool endsWithBreak =
+        lines.endsWith(u'\n') || lines.endsWith(u'\r') || lines.endsWith(QChar::ParagraphSeparator);
+    const LinesPlace place = PlaceLines(caret, line.position(), line.position() + line.length() - 1, end, endsWithBreak);
+    cursor.setPosition(int(place.position));
+    // One undo step of its own, never merged with the user's typing around it.
+    cursor.beginEditBlock();
+    cursor.insertText(place.breakBefore ? u"\r\n"_s + lines : lines);
+    const int after = cursor.position();
+    if (place.breakAfter)
+        cursor.insertText(u"\r\n"_s);
+    cursor.endEditBlock();
+    endUndoStep(document);
+    cursor.setPosition(after);
     return cursor;
 }
 

@@ -12,6 +12,10 @@ namespace document {
 // Adds text after the document's last character as one undo step (none for an empty
 // text); returns a cursor at the new end.
 QTextCursor AppendText(QTextDocument *document, const QString &text);
+// Puts whole lines in at the caret as one undo step (none for an empty text), as
+// PlaceLines places them; returns a cursor just after them. Ends the text with no break
+// where the lines have none and nothing follows them.
+QTextCursor InsertLines(QTextDocument *document, int caret, const QString &lines);
 // Replaces the whole text as one undo step (the history is kept, within its bound);
 // returns a cursor at the start.
 QTextCursor ReplaceText(QTextDocument *document, const QString &text);

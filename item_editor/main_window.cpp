@@ -55,21 +55,21 @@ MainWindow::MainWindow()
     };
 
     onClick(ui->按钮1, [ui, output] {
-        AppendOutput(output, ItemHeader(ReadText(ui->编辑框2), ReadText(ui->编辑框3), ReadText(ui->编辑框4)));
+        InsertOutput(output, ItemHeader(ReadText(ui->编辑框2), ReadText(ui->编辑框3), ReadText(ui->编辑框4)));
     });
-    onClick(ui->按钮2, [output] { AppendOutput(output, kLoreMarker.toString()); });
-    onClick(ui->按钮3, [ui, output] { AppendOutput(output, LoreLines(ReadText(ui->编辑框5))); });
-    onClick(ui->按钮5, [output] { AppendOutput(output, kOptionsMarker.toString()); });
-    onClick(ui->按钮8, [output] { AppendOutput(output, kEnchantmentsMarker.toString()); });
-    onClick(ui->按钮9, [output] { AppendOutput(output, kSkillsMarker.toString()); });
+    onClick(ui->按钮2, [output] { InsertOutput(output, kLoreMarker.toString()); });
+    onClick(ui->按钮3, [ui, output] { InsertOutput(output, LoreLines(ReadText(ui->编辑框5))); });
+    onClick(ui->按钮5, [output] { InsertOutput(output, kOptionsMarker.toString()); });
+    onClick(ui->按钮8, [output] { InsertOutput(output, kEnchantmentsMarker.toString()); });
+    onClick(ui->按钮9, [output] { InsertOutput(output, kSkillsMarker.toString()); });
     onClick(ui->按钮4, [ui, output] {
-        AppendOutput(output, OptionLines(ReadSelection(ui->组合框1), ReadSelection(ui->组合框2)));
+        InsertOutput(output, OptionLines(ReadSelection(ui->组合框1), ReadSelection(ui->组合框2)));
     });
     onClick(ui->按钮6, [ui, output] {
-        AppendOutput(output, EnchantmentLine(ReadSelection(ui->组合框3), ReadText(ui->编辑框6)));
+        InsertOutput(output, EnchantmentLine(ReadSelection(ui->组合框3), ReadText(ui->编辑框6)));
     });
     onClick(ui->按钮7, [ui, output] {
-        AppendOutput(output, CustomEnchantmentLine(ReadText(ui->编辑框7), ReadText(ui->编辑框8)));
+        InsertOutput(output, CustomEnchantmentLine(ReadText(ui->编辑框7), ReadText(ui->编辑框8)));
     });
     // The box's text is kept from its first change on, even one before the window is drawn.
     connect(output->document(), &QTextDocument::contentsChange, this, &MainWindow::keptWork);

@@ -13,9 +13,11 @@
 
 namespace shell {
 
-void AppendOutput(QPlainTextEdit *box, const QString &text)
+namespace {
+
+// The caret put where a change left it, and shown.
+void ShowCaret(QPlainTextEdit *box, const QTextCursor &cursor)
 {
-    const QTextCursor cursor = ObtainOrFail([&] { return document::AppendText(box->document(), text); });
     box->setTextCursor(cursor);
     box->ensureCursorVisible();
     // A caret on the last line may count as shown while that line is partly cut off at the
@@ -24,11 +26,22 @@ void AppendOutput(QPlainTextEdit *box, const QString &text)
         box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
 }
 
+} // namespace
+
+void AppendOutput(QPlainTextEdit *box, const QString &text)
+{
+    ShowCaret(box, ObtainOrFail([&] { return document::AppendText(box->document(), text); }));
+}
+
+void InsertOutput(QPlainTextEdit *box, const QString &lines)
+{
+    const int caret = box->textCursor().position();
+    ShowCaret(box, ObtainOrFail([&] { return document::InsertLines(box->document(), caret, lines); }));
+}
+
 void SetOutput(QPlainTextEdit *box, const QString &text)
 {
-    const QTextCursor cursor = ObtainOrFail([&] { return document::ReplaceText(box->document(), text); });
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
+    ShowCaret(box, ObtainOrFail([&] { return document::ReplaceText(box->document(), text); }));
 }
 
 void ClearOutput(QPlainTextEdit *box)

@@ -32,7 +32,7 @@ private Q_SLOTS:
     void wholeItemReachesTheClipboard();
     void buttonWithoutActionChangesNothing();
     void loreLinesFollowTheMarker();
-    void fragmentsFollowTheUsersOwnTyping();
+    void fragmentsGoWhereTheCaretIs();
     void unicodeSurvivesEveryKindOfField();
     void longValueArrivesWhole();
     void clearThenCopyLeavesEmptyText();
@@ -132,7 +132,9 @@ void ItemEditorTest::loreLinesFollowTheMarker()
     QCOMPARE(test::control<QLineEdit>(*m_window, u"编辑框5")->text(), u"&7A blade for Bob's hand\n§c火"_s);
 }
 
-void ItemEditorTest::fragmentsFollowTheUsersOwnTyping()
+// A fragment goes in at the caret, after the caret's line when the caret is inside one,
+// and the caret follows it; the user's own lines are never split.
+void ItemEditorTest::fragmentsGoWhereTheCaretIs()
 {
     auto *box = m_window->outputBox();
     click(*m_window, u"按钮9");
@@ -143,8 +145,17 @@ void ItemEditorTest::fragmentsFollowTheUsersOwnTyping()
     cursor.setPosition(4, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     click(*m_window, u"按钮2");
-    QCOMPARE(output(), u"  Skills:\r\n  - skill{s=a}  Lore:\r\n"_s);
+    QCOMPARE(output(), u"  Skills:\r\n  Lore:\r\n  - skill{s=a}"_s);
     QVERIFY(!box->textCursor().hasSelection());
+
+    type(*m_window, u"编辑框5", u"first"_s);
+    click(*m_window, u"按钮3");
+    QCOMPARE(output(), u"  Skills:\r\n  Lore:\r\n  - 'first'\r\n  - skill{s=a}"_s);
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    click(*m_window, u"按钮8");
+    QCOMPARE(output(), u"  Skills:\r\n  Lore:\r\n  - 'first'\r\n  - skill{s=a}\r\n  Enchantments:\r\n"_s);
 }
 
 void ItemEditorTest::unicodeSurvivesEveryKindOfField()

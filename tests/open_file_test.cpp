@@ -96,6 +96,12 @@ private:
     }
     QPlainTextEdit *box() const { return m_window->outputBox(); }
     QString boxText() const { return box()->document()->toPlainText(); }
+    // An edit: "  Lore:" added at the text's end (an open puts the caret at its start).
+    void addLoreAtTheEnd()
+    {
+        box()->moveCursor(QTextCursor::End);
+        test::click(*m_window, u"按钮2");
+    }
     item_editor::FileSession &session() const { return m_window->files(); }
     QString verdict() const { return test::control<QLabel>(*m_window, u"标签19")->accessibleName(); }
     // Prompts that record what was asked and answer as told.
@@ -246,7 +252,7 @@ void OpenFileTest::openStartsItsOwnHistoryAndTheTitleFollows()
     QTest::keyClick(box(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(read(path), QByteArray("x: 1\n"));
 
-    test::click(*m_window, u"按钮2");
+    addLoreAtTheEnd();
     QTRY_VERIFY(m_window->isWindowModified());
     QVERIFY(session().save());
     QTRY_VERIFY(!m_window->isWindowModified());
@@ -287,7 +293,7 @@ void OpenFileTest::unsavedEditsAreAskedAboutBeforeAnotherFileOpens()
     const QString second = write(u"second.yml"_s, "b: 2\n");
     if (fromFile)
         QVERIFY(m_window->openFile(first));
-    test::click(*m_window, u"按钮2");
+    addLoreAtTheEnd();
     const QString edited = boxText();
     if (copied)
         test::click(*m_window, u"按钮12");
@@ -356,7 +362,7 @@ void OpenFileTest::closingWithUnsavedFileEditsAsks()
     const QString path = write(u"items.yml"_s, "a: 1\n");
     if (fromFile)
         QVERIFY(m_window->openFile(path));
-    test::click(*m_window, u"按钮2");
+    addLoreAtTheEnd();
     test::click(*m_window, u"按钮12"); // a copy is no save
     m_unsavedAnswer = answer;
     QTest::keyClick(box(), Qt::Key_Escape);
@@ -455,7 +461,7 @@ void OpenFileTest::gb18030IsWarnedOfAndSavedAsUtf8OnceAgreed()
     QVERIFY(session().save());
     QCOMPARE(read(path), text.toUtf8());
     QTRY_VERIFY2(!verdict().contains(u"提醒"_s), qPrintable(verdict()));
-    test::click(*m_window, u"按钮2");
+    addLoreAtTheEnd();
     QVERIFY(session().save());
     QCOMPARE(m_asked, (QStringList{u"utf8:GB18030"_s, u"utf8:GB18030"_s}));
 }
@@ -509,7 +515,7 @@ void OpenFileTest::saveAsMakesTheNewFileTheOpenOne()
     QCOMPARE(read(m_savePath), QByteArray("\xEF\xBB\xBF" "a: 1\n")); // the open file's format
     QCOMPARE(session().file()->path, m_savePath);
     QVERIFY(m_window->windowTitle().startsWith(u"second.yml[*]"_s));
-    test::click(*m_window, u"按钮2");
+    addLoreAtTheEnd();
     QVERIFY(session().save());
     QCOMPARE(read(first), QByteArray("\xEF\xBB\xBF" "a: 1\n"));
     QVERIFY(read(m_savePath).endsWith("Lore:\n"));
@@ -594,7 +600,7 @@ void OpenFileTest::changeOnDiskNeverOverwrittenUnasked()
 {
     const QString path = write(u"watched.yml"_s, "a: 1\n");
     QVERIFY(m_window->openFile(path));
-    test::click(*m_window, u"按钮2");
+    addLoreAtTheEnd();
     m_agree = false; // keep the box's text
     QVERIFY(!write(u"watched.yml"_s, "a: 2\n").isEmpty());
     QTRY_COMPARE(m_asked, QStringList{u"readAgain"_s});
@@ -607,7 +613,7 @@ void OpenFileTest::changeOnDiskNeverOverwrittenUnasked()
     QCOMPARE(read(path), QByteArray("a: 1\n  Lore:\n"));
 
     // Read again when the user says so.
-    test::click(*m_window, u"按钮2");
+    addLoreAtTheEnd();
     m_asked.clear();
     QVERIFY(!write(u"watched.yml"_s, "a: 3\n").isEmpty());
     QTRY_COMPARE(m_asked, QStringList{u"readAgain"_s});
@@ -660,7 +666,7 @@ void OpenFileTest::restoredWorkGoesOnWithItsFile()
     QFETCH(QString, fileAfter);
     const QString path = write(u"文件 夹.yml"_s, "a: 1\n");
     QVERIFY(m_window->openFile(path));
-    test::click(*m_window, u"按钮2");
+    addLoreAtTheEnd();
     m_unsavedAnswer = item_editor::UnsavedAnswer::Discard;
     m_window->close();
     delete m_window;
@@ -673,7 +679,7 @@ void OpenFileTest::restoredWorkGoesOnWithItsFile()
     const QString other = write(u"other.yml"_s, "o: 1\n");
     if (otherFileOpen) {
         QVERIFY(m_window->openFile(other));
-        test::click(*m_window, u"按钮2"); // unsaved: asked about, and let go
+        addLoreAtTheEnd(); // unsaved: asked about, and let go
     }
     m_asked.clear();
     FilePrompts prompts = session().prompts();

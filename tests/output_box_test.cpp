@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 
 using namespace shell;
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void cleanup();
     void appendsAtTheVeryEnd_data();
     void appendsAtTheVeryEnd();
+    void insertsWholeLinesAtTheCaret_data();
+    void insertsWholeLinesAtTheCaret();
     void eachStepUndoesAndRedoesWhole_data();
     void eachStepUndoesAndRedoesWhole();
     void typingAfterALineWithoutBreakIsItsOwnStep();
@@ -106,7 +109,59 @@ void OutputBoxTest::appendsAtTheVeryEnd()
     QCOMPARE(m_box->textCursor().position(), m_box->document()->characterCount() - 1);
 }
 
-enum class Step { Append, Set, Clear, Type, Paste, Cut };
+void OutputBoxTest::insertsWholeLinesAtTheCaret_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<int>("caret"); // in the document's characters: a line break counts one
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("caretLine"); // the caret ends on this line, after the fragment
+    const QString lore = u"  Lore:\r\n"_s, skill = u"  - skill{s=x}"_s;
+    QTest::newRow("empty box: as appended") << QString() << 0 << 0 << lore << lore << QString();
+    QTest::newRow("at the end, after a break") << u"a:\r\n"_s << 3 << 3 << lore << u"a:\r\n  Lore:\r\n"_s << QString();
+    QTest::newRow("at an earlier line's start")
+        << u"a:\r\nb:\r\n"_s << 3 << 3 << lore << u"a:\r\n  Lore:\r\nb:\r\n"_s << u"b:"_s;
+    QTest::newRow("inside a line: after it, never splitting it")
+        << u"a:\r\nb:\r\n"_s << 1 << 1 << lore << u"a:\r\n  Lore:\r\nb:\r\n"_s << u"b:"_s;
+    QTest::newRow("inside the last line, which has no break")
+        << u"a:\r\n  Id: X"_s << 6 << 6 << lore << u"a:\r\n  Id: X\r\n  Lore:\r\n"_s << QString();
+    QTest::newRow("a line without break before other text gets one")
+        << u"a:\r\n  Skills:\r\nb:\r\n"_s << 13 << 13 << skill << u"a:\r\n  Skills:\r\n  - skill{s=x}\r\nb:\r\n"_s
+        << skill;
+    QTest::newRow("a line without break at the end stays without")
+        << u"a:\r\n  Skills:\r\n"_s << 13 << 13 << skill << u"a:\r\n  Skills:\r\n  - skill{s=x}"_s << skill;
+    QTest::newRow("a selection is dropped, not replaced")
+        << u"a:\r\nb:\r\n"_s << 0 << 4 << lore << u"a:\r\nb:\r\n  Lore:\r\n"_s << QString();
+    QTest::newRow("an empty fragment changes nothing") << u"a:\r\nb:"_s << 1 << 1 << QString() << u"a:\r\nb:"_s << u"a:"_s;
+}
+
+void OutputBoxTest::insertsWholeLinesAtTheCaret()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selectFrom);
+    QFETCH(int, caret);
+    QFETCH(QString, fragment);
+    QFETCH(QString, after);
+    QFETCH(QString, caretLine);
+
+    m_box->setFocus();
+    typeIntoBox(before);
+    QTextCursor cursor = m_box->textCursor();
+    cursor.setPosition(selectFrom);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    m_box->setTextCursor(cursor);
+
+    InsertOutput(m_box, fragment);
+
+    QCOMPARE(boxText().isNull() ? QString() : boxText(), after);
+    QVERIFY(!m_box->textCursor().hasSelection());
+    QCOMPARE(m_box->textCursor().block().text(), caretLine);
+    if (!fragment.isEmpty()) // just after the fragment: the next line's start, or its own line's end
+        QCOMPARE(m_box->textCursor().atBlockStart(), fragment.endsWith(u'\n'));
+}
+
+enum class Step { Append, Insert, Set, Clear, Type, Paste, Cut };
 Q_DECLARE_METATYPE(Step)
 
 void OutputBoxTest::eachStepUndoesAndRedoesWhole_data()
@@ -115,7 +170,8 @@ void OutputBoxTest::eachStepUndoesAndRedoesWhole_data()
     QTest::addColumn<QString>("after");
     // Every row starts from "typed" typed by hand, then "  Lore:\r\n" appended.
     QTest::newRow("a click's fragment") << Step::Append << u"typed  Lore:\r\n  - Sharpness:5\r\n"_s;
-    QTest::newRow("组合 replacing the text") << Step::Set << u"  - skill{s=}"_s;
+    QTest::newRow("组合's line before the text") << Step::Insert << u"  - skill{s=}\r\ntyped  Lore:\r\n"_s;
+    QTest::newRow("replacing the text") << Step::Set << u"  - skill{s=}"_s;
     QTest::newRow("清空") << Step::Clear << QString();
     QTest::newRow("typing") << Step::Type << u"typed  Lore:\r\nmore"_s;
 
@@ -138,6 +194,13 @@ void OutputBoxTest::eachStepUndoesAndRedoesWhole()
     case Step::Append:
         AppendOutput(m_box, u"  - Sharpness:5\r\n"_s);
         break;
+    case Step::Insert: { // the line and the break after it, one step
+        QTextCursor start = m_box->textCursor();
+        start.setPosition(0);
+        m_box->setTextCursor(start);
+        InsertOutput(m_box, u"  - skill{s=}"_s);
+        break;
+    }
     case Step::Set:
         SetOutput(m_box, u"  - skill{s=}"_s);
         break;

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWindow>
 #include <QtEndian>
 #include <algorithm>
@@ -71,7 +73,7 @@ private Q_SLOTS:
     void cleanup();
     void composesIntoTheOutputBox_data();
     void composesIntoTheOutputBox();
-    void eachClickReplacesTheOutput();
+    void eachClickPutsTheLineAtTheCaret();
     void modalWindowsBlockTheirOpeners();
     void blockedWindowsRefuseToClose();
     void escClosesTheSkillWindow_data();
@@ -147,34 +149,52 @@ void SkillWindowTest::composesIntoTheOutputBox()
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
 }
 
-void SkillWindowTest::eachClickReplacesTheOutput()
+// 组合 puts its line in at the box's caret, on a line of its own, and keeps the text; each
+// line is one undo step.
+void SkillWindowTest::eachClickPutsTheLineAtTheCaret()
 {
     type(*m_main, u"编辑框2", u"demo_item"_s);
     click(*m_main, u"按钮1");
     click(*m_main, u"按钮9");
-    QVERIFY(output().startsWith(u"demo_item"_s));
+    const QString item = output();
+    QVERIFY(item.startsWith(u"demo_item"_s) && item.endsWith(u"  Skills:\r\n"_s));
 
     auto *skill = openSkillWindow();
     QVERIFY(skill);
     type(*skill, u"编辑框1", u"A"_s);
     click(*skill, u"按钮2");
-    QCOMPARE(output(), u"  - skill{s=A}"_s);
+    QCOMPARE(output(), item + u"  - skill{s=A}"_s);
     click(*skill, u"按钮2");
-    QCOMPARE(output(), u"  - skill{s=A}"_s);
+    QCOMPARE(output(), item + u"  - skill{s=A}\r\n  - skill{s=A}"_s);
     type(*skill, u"编辑框1", u"B"_s);
     pick(*skill, u"组合框3", 0);
     click(*skill, u"按钮2");
-    QCOMPARE(output(), u"  - skill{s=AB} ~onInteract"_s);
+    const QString three = item + u"  - skill{s=A}\r\n  - skill{s=A}\r\n  - skill{s=AB} ~onInteract"_s;
+    QCOMPARE(output(), three);
 
-    // Once the window has closed, Ctrl+Z takes each replacement back.
+    // Once the window has closed, Ctrl+Z takes the lines back one at a time; the item stays.
     press(Qt::Key_Escape);
     QVERIFY(test::waitUntilActive(m_main.get()));
     QVERIFY(hasFocusIn(test::control(*m_main, u"按钮10")));
     press(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(output(), u"  - skill{s=A}"_s);
+    QCOMPARE(output(), item + u"  - skill{s=A}\r\n  - skill{s=A}"_s);
     press(Qt::Key_Z, Qt::ControlModifier);
     press(Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(output().startsWith(u"demo_item"_s));
+    QCOMPARE(output(), item);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(output(), item + u"  - skill{s=A}"_s);
+
+    // With the caret at an earlier line's start, the line goes there, before that line.
+    auto *box = m_main->outputBox();
+    QTextCursor caret = box->textCursor();
+    caret.setPosition(box->document()->findBlockByNumber(1).position()); // "  Id: "
+    box->setTextCursor(caret);
+    skill = openSkillWindow();
+    QVERIFY(skill);
+    type(*skill, u"编辑框1", u"C"_s);
+    click(*skill, u"按钮2");
+    const qsizetype secondLine = item.indexOf(u"\r\n"_s) + 2;
+    QCOMPARE(output(), item.left(secondLine) + u"  - skill{s=C}\r\n"_s + item.mid(secondLine) + u"  - skill{s=A}"_s);
 }
 
 // Main window, skill window, note window: each blocks the ones under it, which stay drawn

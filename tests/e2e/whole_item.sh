@@ -2,7 +2,7 @@
 # A whole item definition built across the three windows in one run, as a person does
 # it: fields typed or pasted (Chinese, a no-break space, an emoji), lists picked by mouse
 # and by keyboard, the skill window and the note window opened over the main window, the
-# skill line composed and more fragments appended after it; each result read back from
+# skill line composed under the item and more fragments added after it; each result read back from
 # the clipboard by another program. Also the three windows' sizes, places and icon.
 # With LANGUAGE "en" the editor runs in an English locale: the windows speak English and
 # every byte on the clipboard is the same.
@@ -43,10 +43,11 @@ click main 编辑框8
 type_text 1
 click main 按钮7
 click main 按钮9
-click main 按钮12
-expect_clipboard "demo_item: "$'\r\n'"  Id: STONE"$'\r\n'"  Display: '$display'"$'\r\n'\
+item="demo_item: "$'\r\n'"  Id: STONE"$'\r\n'"  Display: '$display'"$'\r\n'\
 "  Lore:"$'\r\n'"  Options:"$'\r\n'"    Unbreakable: true"$'\r\n'"    Repairable: true"$'\r\n'\
 "  Enchantments:"$'\r\n'"  - Sharpness:5"$'\r\n'"  - Sparkle:1"$'\r\n'"  Skills:"$'\r\n'
+click main 按钮12
+expect_clipboard "$item"
 note "the item built in the main window arrived whole on the clipboard"
 
 click main 按钮10
@@ -70,8 +71,9 @@ click skill 按钮2
 key Escape
 wait_for_window_gone skill main
 
-# The skill line ends without a line break: the next fragment continues its line. Then
-# the person types a line of their own into the output box, and one more fragment follows.
+# The skill line goes in at the caret, under "  Skills:", and the item stays. It ends
+# without a line break: the next fragment goes on a line of its own after it. Then the
+# person types a line of their own into the output box, and one more fragment follows.
 click main 按钮2
 click main 编辑框1
 key ctrl+End
@@ -79,8 +81,9 @@ type_text '  - typed by hand'
 key Return
 click main 按钮7
 click main 按钮12
-expect_clipboard "  - skill{s=霹雳斩} @NearestPlayer{r=10} ~onUse  Lore:"$'\r\n'"  - typed by hand"$'\r\n'"  - Sparkle:1"$'\r\n'
-note "the skill line and what followed it arrived whole on the clipboard"
+expect_clipboard "$item""  - skill{s=霹雳斩} @NearestPlayer{r=10} ~onUse"$'\r\n'"  Lore:"$'\r\n'\
+"  - typed by hand"$'\r\n'"  - Sparkle:1"$'\r\n'
+note "the item, the skill line under it and what followed arrived whole on the clipboard"
 
 click main 按钮13
 click main 按钮12

@@ -4,6 +4,8 @@
 #include "model/line_breaks.h"
 #include "model/list_items.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace model {
@@ -79,6 +81,7 @@ void AppModel::startOver()
     m_undoTarget.reset();
     m_copied.reset();
     m_fileOpen = false;
+    m_outputCaret = 0;
 }
 
 Offer AppModel::offer() const
@@ -93,7 +96,7 @@ void AppModel::keepAtTheEnd()
 {
     const QString &text = m_output.text();
     if (!text.isEmpty() && text != m_copied) { // only a change puts text in the box
-        m_kept.prepend(text);
+        m_kept.prepend(AsKept(text));
         m_keptFromFile.prepend(m_fileOpen);
     }
 }
@@ -349,6 +352,31 @@ void AppModel::arrow(const Action &a)
     m_inListField = std::pair(a.window, a.control);
 }
 
+// A fragment of whole lines goes in at the caret, as one step of the program's: at a
+// line's start there, else after the caret's line (after a new break when that line is the
+// last). A fragment without a break of its own gets one when text follows it.
+void AppModel::insertLines(const QString &fragment)
+{
+    const QString &text = m_output.text();
+    if (fragment.isEmpty())
+        return;
+    QString inserted = InBox(fragment);
+    qsizetype at = std::clamp<qsizetype>(m_outputCaret, 0, text.size());
+    if (at > 0 && text[at - 1] != kBreak) {
+        const qsizetype lineEnd = text.indexOf(kBreak, at);
+        if (lineEnd < 0) {
+            at = text.size();
+            inserted.prepend(kBreak);
+        } else {
+            at = lineEnd + 1;
+        }
+    }
+    m_outputCaret = at + inserted.size(); // the caret follows the fragment
+    if (!inserted.endsWith(kBreak) && at < text.size())
+        inserted += kBreak;
+    m_output.programStep(at, at, inserted);
+}
+
 void AppModel::click(const Action &a)
 {
     const int button = a.control.mid(2).toInt(); // "按钮n"
@@ -361,15 +389,12 @@ void AppModel::click(const Action &a)
                 values.lists[n - 1] = position(Window::Skill, n);
             for (int n = 1; n <= 10; ++n)
                 values.boxes[n - 1] = read(Window::Skill, n);
-            m_output.programStep(0, m_output.text().size(), InBox(SkillLine(values)));
+            insertLines(SkillLine(values));
         }
         return;
     }
     const Window w = Window::Main;
-    // A fragment goes after the box's last character, as one step of the program's.
-    const auto append = [this](const QString &fragment) {
-        m_output.programStep(m_output.text().size(), m_output.text().size(), InBox(fragment));
-    };
+    const auto append = [this](const QString &fragment) { insertLines(fragment); };
     switch (button) {
     case 1:
         append(ItemHeader(read(w, 2), read(w, 3), read(w, 4)));

@@ -57,6 +57,10 @@ public:
     TextHistory::Verdict undoneTo(const QString &shown, bool redo);
 
     const TextHistory &output() const { return m_output; }
+    // Where the output box's caret stands before an action: a fragment goes in there. The
+    // model follows the text, not the caret (undo puts it where Qt's merged steps say), so
+    // it is told.
+    void setOutputCaret(qsizetype caret) { m_outputCaret = caret; }
     // The program's undo history of the output box reached its bound (TextHistory::forget).
     void outputHistoryForgotten() { m_output.forget(); }
     // What the clipboard must hold: the last text pasted from elsewhere or copied.
@@ -86,6 +90,7 @@ private:
     void arrow(const Action &action);
     std::optional<std::pair<Window, QString>> undoTargetOf(const Action &action) const;
     void click(const Action &action);
+    void insertLines(const QString &fragment);
     void keepAtTheEnd();
     void startOver();
 
@@ -93,6 +98,7 @@ private:
     Controls m_main;
     Controls m_skill;
     TextHistory m_output;
+    qsizetype m_outputCaret = 0;
     QString m_clipboard;
     // The list whose field the user typed into and has not left yet.
     std::optional<std::pair<Window, QString>> m_inListField;

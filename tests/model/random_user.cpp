@@ -48,7 +48,7 @@ QString shownInBox(const QPlainTextEdit *box)
 {
     QString raw = box->document()->toRawText();
     for (QChar &c : raw) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+        if (c == QChar::ParagraphSeparator) // U+2028 stays: a character inside its line
             c = kBreak;
     }
     return raw;
@@ -157,6 +157,9 @@ RunResult Driver::run()
         m_result.performed.append(a);
         tallyAction(a);
         const bool ends = m_model.endsProgram(a);
+        // A button's fragment goes where the box's caret stands, which a click leaves alone.
+        if (m_main)
+            m_model.setOutputCaret(m_main->outputBox()->textCursor().position());
         perform(a);
         m_model.apply(a);
         if (ends && !m_result.failure.failed()) {
@@ -400,7 +403,7 @@ void Driver::checkSaved()
     if (!file.open(QIODevice::ReadOnly))
         return fail(FailureKind::Saved, subject, u"the saved file cannot be read: "_s + file.errorString());
     const QByteArray saved = file.readAll();
-    const QString expected = WithCrLf(m_model.output().text());
+    const QString expected = AsSaved(m_model.output().text());
     if (saved != expected.toUtf8()) {
         const QString read = QString::fromUtf8(saved);
         return fail(FailureKind::Saved, subject,
