@@ -1,8 +1,8 @@
 // Opening a file in the real main window, as Ctrl+O does: from the open to the text shown
 // in the box and the verdict answered, for a 10 MB file of items (UTF-8, CR LF breaks):
-// into the box emptied with 清空 (open_ms_10MB), over the 10 MB of the file opened before
-// (the replaced text kept for undo too), and the same file saved as GB18030 (read through
-// the fallback) over 10 MB.
+// into the box emptied by closing the file before (open_ms_10MB), over the 10 MB of the
+// file opened before, and the same file saved as GB18030 (read through the fallback) over
+// 10 MB.
 //
 //   ostravane-bench-open OUT.json [ROUNDS]
 
@@ -10,8 +10,8 @@
 #include "bench/platform.h"
 #include "bench/results.h"
 #include "item_editor/live_check.h"
+#include "item_editor/file_session.h"
 #include "item_editor/main_window.h"
-#include "shell/output_box.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -94,7 +94,12 @@ int main(int argc, char *argv[])
     const auto settle = [] { QTest::qWait(300); };
     std::vector<double> opens, overOpens, ansiOpens;
     for (int round = 0; round < rounds; ++round) {
-        shell::ClearOutput(window.outputBox());
+        // Closed, not 清空: emptying an open file's box is an edit, which the next open
+        // would ask about.
+        if (!window.files().close()) {
+            std::fprintf(stderr, "could not close the file opened before\n");
+            return 1;
+        }
         settle();
         opens.push_back(timeOpen(window, utf8));
         settle();

@@ -36,6 +36,17 @@ QString ItemName(const item_reader::Item &item, int release)
     return item.code;
 }
 
+// The name an enchantment the game knows is shown by: the enchantment list's (its texts
+// are the names the user picks from), except Curse of Vanishing, which the list calls
+// 消失组织 (a slip of the form's) and the game 消失诅咒.
+QString ShownName(const game::GameName &known, const QHash<QString, QString> &listNames)
+{
+    if (known.name == u"vanishing_curse")
+        return QCoreApplication::translate("ItemPreview", "消失诅咒");
+    return listNames.value(game::EnchantmentKey(known.display),
+                           listNames.value(game::EnchantmentKey(known.name), known.display));
+}
+
 } // namespace
 
 QString GameLevel(QStringView level, int maximum)
@@ -54,19 +65,18 @@ QString GameLevel(QStringView level, int maximum)
 QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release)
 {
     QList<TooltipLine> lines;
-    lines.append({ItemName(item, release), item.enchantments.isEmpty() ? kWhite : kAqua, true});
-    for (const QString &lore : item.lore)
-        lines.append({lore, kDarkPurple, true});
+    // Only a name given by Display is italic: the game draws its own names upright.
+    lines.append({ItemName(item, release), item.enchantments.isEmpty() ? kWhite : kAqua, item.display.has_value()});
     for (const item_reader::Enchantment &enchantment : item.enchantments) {
         const game::GameName *known = game::FindEnchantment(enchantment.name, release);
         if (known && !known->in(release))
             known = nullptr;
-        const QString name = !known ? enchantment.name
-                                    : listNames.value(game::EnchantmentKey(known->display),
-                                                      listNames.value(game::EnchantmentKey(known->name), known->display));
+        const QString name = known ? ShownName(*known, listNames) : enchantment.name;
         const QString level = known ? GameLevel(enchantment.level, known->maximum) : RomanLevel(enchantment.level);
         lines.append({level.isEmpty() ? name : name + u' ' + level, known && isCurse(*known) ? kRed : kGrey, false});
     }
+    for (const QString &lore : item.lore)
+        lines.append({lore, kDarkPurple, true});
     if (item.unbreakable)
         lines.append({QCoreApplication::translate("ItemPreview", "无法破坏"), kBlue, false});
     return lines;

@@ -11,13 +11,14 @@ struct Item;
 
 namespace item_editor {
 
-// The display name (aqua when the item is enchanted, else white; italic; without Display,
-// the game's own name for the Id in `release`, else the code), each lore line (dark purple,
-// italic), each enchantment by its shown name and level as the game shows them (grey;
-// curses red) and the unbreakable line (blue). An enchantment the game knows in `release`
-// (by any of its names) is shown by the name listNames gives it (keyed by
-// game::EnchantmentKey of its English or game name: the name the enchantment list shows),
-// else by its English name; any other as written.
+// In the game's order: the name (aqua when the item is enchanted, else white; Display in
+// italic, or upright the game's own name for the Id in `release`, else the code), each
+// enchantment by its shown name and level as the game shows them (grey; curses red), each
+// lore line (dark purple, italic) and the unbreakable line (blue). An enchantment the game
+// knows in `release` (by any of its names) is shown by the name listNames gives it (keyed
+// by game::EnchantmentKey of its English or game name: the name the enchantment list
+// shows), else by its English name; Curse of Vanishing by the game's own 消失诅咒; any
+// other as written.
 QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release);
 
 // An enchantment's level as the game shows it after the name: I to X; nothing for level 1

@@ -34,6 +34,9 @@ namespace item_editor {
 
 namespace {
 
+// The height a long verdict leaves the preview's picture: two lines of a tooltip.
+constexpr int kPreviewRoom = 56;
+
 // The open file as kept work records it with the box's text (none: a text of no file).
 document::KeptSource KeptSourceOf(const std::optional<document::OpenFile> &file)
 {
@@ -55,21 +58,21 @@ MainWindow::MainWindow()
     };
 
     onClick(ui->按钮1, [ui, output] {
-        InsertOutput(output, ItemHeader(ReadText(ui->编辑框2), ReadText(ui->编辑框3), ReadText(ui->编辑框4)));
+        AppendOutput(output, ItemHeader(ReadText(ui->编辑框2), ReadText(ui->编辑框3), ReadText(ui->编辑框4)));
     });
-    onClick(ui->按钮2, [output] { InsertOutput(output, kLoreMarker.toString()); });
-    onClick(ui->按钮3, [ui, output] { InsertOutput(output, LoreLines(ReadText(ui->编辑框5))); });
-    onClick(ui->按钮5, [output] { InsertOutput(output, kOptionsMarker.toString()); });
-    onClick(ui->按钮8, [output] { InsertOutput(output, kEnchantmentsMarker.toString()); });
-    onClick(ui->按钮9, [output] { InsertOutput(output, kSkillsMarker.toString()); });
+    onClick(ui->按钮2, [output] { AppendOutput(output, kLoreMarker.toString()); });
+    onClick(ui->按钮3, [ui, output] { AppendOutput(output, LoreLines(ReadText(ui->编辑框5))); });
+    onClick(ui->按钮5, [output] { AppendOutput(output, kOptionsMarker.toString()); });
+    onClick(ui->按钮8, [output] { AppendOutput(output, kEnchantmentsMarker.toString()); });
+    onClick(ui->按钮9, [output] { AppendOutput(output, kSkillsMarker.toString()); });
     onClick(ui->按钮4, [ui, output] {
-        InsertOutput(output, OptionLines(ReadSelection(ui->组合框1), ReadSelection(ui->组合框2)));
+        AppendOutput(output, OptionLines(ReadSelection(ui->组合框1), ReadSelection(ui->组合框2)));
     });
     onClick(ui->按钮6, [ui, output] {
-        InsertOutput(output, EnchantmentLine(ReadSelection(ui->组合框3), ReadText(ui->编辑框6)));
+        AppendOutput(output, EnchantmentLine(ReadSelection(ui->组合框3), ReadText(ui->编辑框6)));
     });
     onClick(ui->按钮7, [ui, output] {
-        InsertOutput(output, CustomEnchantmentLine(ReadText(ui->编辑框7), ReadText(ui->编辑框8)));
+        AppendOutput(output, CustomEnchantmentLine(ReadText(ui->编辑框7), ReadText(ui->编辑框8)));
     });
     // The box's text is kept from its first change on, even one before the window is drawn.
     connect(output->document(), &QTextDocument::contentsChange, this, &MainWindow::keptWork);
@@ -108,6 +111,20 @@ MainWindow::MainWindow()
     for (int position = 0; position < ui->组合框3->count(); ++position)
         listNames.insert(game::EnchantmentKey(EnchantmentKey(position)), ui->组合框3->itemText(position));
     m_liveCheck = new LiveCheck(output, ui->标签19, ui->图片框1, std::move(listNames), gameVersion->release(), this);
+    // A verdict that wraps pushes the preview's group down: its bottom and the release row
+    // stay, the picture gives up the height (keeping kPreviewRoom).
+    const QRect groupPlace = ui->分组框3->geometry();
+    const QRect picturePlace = ui->图片框1->geometry();
+    const int rowTop = ui->gameVersionList->y();
+    const int gap = groupPlace.top() - ui->标签19->geometry().bottom() - 1;
+    ui->标签19->setMaximumHeight(ui->标签19->height() + picturePlace.height() - kPreviewRoom);
+    connect(ui->标签19, &VerdictLine::heightChanged, this, [ui, groupPlace, picturePlace, rowTop, gap] {
+        const int down = std::max(0, ui->标签19->geometry().bottom() + 1 + gap - groupPlace.top());
+        ui->分组框3->setGeometry(groupPlace.adjusted(0, down, 0, 0));
+        ui->图片框1->setGeometry(picturePlace.adjusted(0, 0, 0, -down));
+        for (QWidget *row : {static_cast<QWidget *>(ui->gameVersionLabel), static_cast<QWidget *>(ui->gameVersionList)})
+            row->move(row->x(), rowTop - down);
+    });
     connect(gameVersion, &GameVersionChoice::releaseChosen, m_liveCheck, &LiveCheck::setGameRelease);
     connect(gameVersion, &GameVersionChoice::releaseChosen, completion, &NameCompletion::setRelease);
     new WholeFileCheck(m_liveCheck, output, this);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace item_editor {
 
@@ -52,12 +53,24 @@ void VerdictLine::resizeEvent(QResizeEvent *event)
     fitText();
 }
 
-// One line: a long problem ends in an ellipsis; the tooltip has it whole.
+// The whole verdict: one line at the form's height when it fits, else wrapped at the
+// line's width, as high as its lines (within the maximum height).
 void VerdictLine::fitText()
 {
     if (m_verdict.isNull())
         return; // the form's own text until the first verdict
-    setText(fontMetrics().elidedText(m_verdict, Qt::ElideRight, contentsRect().width()));
+    if (m_lineHeight == 0)
+        m_lineHeight = height();
+    setText(m_verdict);
+    const bool fits = fontMetrics().horizontalAdvance(m_verdict) <= contentsRect().width();
+    setWordWrap(!fits);
+    setAlignment(Qt::AlignLeft | (fits ? Qt::AlignVCenter : Qt::AlignTop));
+    const int wanted = fits ? m_lineHeight : std::max(m_lineHeight, heightForWidth(width()));
+    const int height = std::min(wanted, maximumHeight());
+    if (height != this->height()) {
+        resize(width(), height); // comes back here through resizeEvent, with the same answer
+        Q_EMIT heightChanged();
+    }
 }
 
 } // namespace item_editor

@@ -4,8 +4,9 @@
 
 namespace item_editor {
 
-// One line telling whether the output text would load; a click on it leads to the place
-// it speaks of. A screen reader hears "检查结果：" and the verdict.
+// The line telling whether the output text would load; a click on it leads to the place
+// it speaks of. A screen reader hears "检查结果：" and the verdict. A verdict wider than
+// the line wraps: the line grows downwards, up to its maximum height, never cutting it.
 class VerdictLine : public shell::FilledLabel
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
 
 Q_SIGNALS:
     void clicked();
+    // The line took another height for its text: what is under it makes room.
+    void heightChanged();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -28,6 +31,7 @@ private:
     void fitText();
 
     QString m_verdict;
+    int m_lineHeight = 0; // the form's height: one line
 };
 
 } // namespace item_editor

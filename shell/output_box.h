@@ -13,10 +13,9 @@ namespace shell {
 // Adds text after the box's last character: any selection is dropped, the caret ends
 // after the text, and the end is scrolled into view.
 void AppendOutput(QPlainTextEdit *box, const QString &text);
-// Puts a fragment of whole lines in at the caret (document::InsertLines: after the caret's
-// line when the caret is inside one): any selection is dropped, the caret ends after the
-// fragment, which is scrolled into view. In an empty box, or with the caret at the end of
-// a text that ends with a line break, the same as AppendOutput.
+// Puts whole lines in at the caret, never splitting a line (document::InsertLines: after
+// the caret's line when the caret is inside one): any selection is dropped, the caret ends
+// after them, and they are scrolled into view. 组合's skill line goes in this way.
 void InsertOutput(QPlainTextEdit *box, const QString &lines);
 // Replaces the box's whole text and shows it from its beginning.
 void SetOutput(QPlainTextEdit *box, const QString &text);

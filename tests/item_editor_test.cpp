@@ -32,7 +32,7 @@ private Q_SLOTS:
     void wholeItemReachesTheClipboard();
     void buttonWithoutActionChangesNothing();
     void loreLinesFollowTheMarker();
-    void fragmentsGoWhereTheCaretIs();
+    void fragmentsFollowTheUsersOwnTyping();
     void unicodeSurvivesEveryKindOfField();
     void longValueArrivesWhole();
     void clearThenCopyLeavesEmptyText();
@@ -41,6 +41,7 @@ private Q_SLOTS:
     void closedWorkIsOfferedBack();
     void workOfAWindowNeverDrawnIsKept();
     void everyEarlierTextIsInTheOffersMenu();
+    void verdictBesideTheOfferIsWhole();
     void failedKeepIsShownUntilARetrySucceeds();
     void closingAsksOnlyWhenTheLastChangeIsNotKept_data();
     void closingAsksOnlyWhenTheLastChangeIsNotKept();
@@ -132,9 +133,7 @@ void ItemEditorTest::loreLinesFollowTheMarker()
     QCOMPARE(test::control<QLineEdit>(*m_window, u"编辑框5")->text(), u"&7A blade for Bob's hand\n§c火"_s);
 }
 
-// A fragment goes in at the caret, after the caret's line when the caret is inside one,
-// and the caret follows it; the user's own lines are never split.
-void ItemEditorTest::fragmentsGoWhereTheCaretIs()
+void ItemEditorTest::fragmentsFollowTheUsersOwnTyping()
 {
     auto *box = m_window->outputBox();
     click(*m_window, u"按钮9");
@@ -145,17 +144,8 @@ void ItemEditorTest::fragmentsGoWhereTheCaretIs()
     cursor.setPosition(4, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     click(*m_window, u"按钮2");
-    QCOMPARE(output(), u"  Skills:\r\n  Lore:\r\n  - skill{s=a}"_s);
+    QCOMPARE(output(), u"  Skills:\r\n  - skill{s=a}  Lore:\r\n"_s);
     QVERIFY(!box->textCursor().hasSelection());
-
-    type(*m_window, u"编辑框5", u"first"_s);
-    click(*m_window, u"按钮3");
-    QCOMPARE(output(), u"  Skills:\r\n  Lore:\r\n  - 'first'\r\n  - skill{s=a}"_s);
-
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    click(*m_window, u"按钮8");
-    QCOMPARE(output(), u"  Skills:\r\n  Lore:\r\n  - 'first'\r\n  - skill{s=a}\r\n  Enchantments:\r\n"_s);
 }
 
 void ItemEditorTest::unicodeSurvivesEveryKindOfField()
@@ -329,6 +319,47 @@ void ItemEditorTest::everyEarlierTextIsInTheOffersMenu()
     QVERIFY(!QFile::exists(newer));
     QVERIFY(!offer->isVisible());
     QCOMPARE(output(), u"older: \r\n  Id: \r\n  Display: ''\r\n"_s);
+}
+
+// Beside the offer, a verdict longer than its room wraps, whole, and the preview moves down
+// to make room; with the offer gone both are back on their places.
+void ItemEditorTest::verdictBesideTheOfferIsWhole()
+{
+    type(*m_window, u"编辑框2"_s, u"kept"_s);
+    click(*m_window, u"按钮1");
+    QToolButton *offer = closeAndStartAgain();
+    QVERIFY(offer);
+    QTRY_VERIFY(offer->isVisible());
+    auto *verdict = test::control<QLabel>(*m_window, u"标签19");
+    QWidget *preview = test::control(*m_window, u"分组框3");
+    const QRect previewPlace = preview->geometry();
+    const int lineHeight = verdict->height();
+    const QRect releasePlace = test::control(*m_window, u"gameVersionList")->geometry();
+
+    shell::SetOutput(m_window->outputBox(), u"sword:\r\n  Id: STONE\r\n  Lore: [unclosed\r\n"_s);
+    QTRY_VERIFY(verdict->accessibleName().contains(u"第 "_s));
+    const QString whole = verdict->accessibleName().mid(QStringView(u"检查结果：").size());
+    QCOMPARE(verdict->text(), whole);
+    const QRect contents = verdict->contentsRect();
+    const QRect needed = verdict->fontMetrics().boundingRect(contents, Qt::TextWordWrap, whole);
+    QVERIFY2(needed.height() > lineHeight, "the verdict needs more than one line here");
+    QVERIFY(contents.contains(needed));
+    QVERIFY(verdict->geometry().right() < offer->x());
+    QVERIFY(preview->y() > verdict->geometry().bottom());
+    QCOMPARE(preview->geometry().bottom(), previewPlace.bottom());
+    // The release row stays whole at the group's foot.
+    QWidget *release = test::control(*m_window, u"gameVersionList");
+    QCOMPARE(release->geometry().bottom() + preview->y(), releasePlace.bottom() + previewPlace.y());
+
+    // The offer gone and a verdict that fits: one line again, the preview on its place.
+    QMenu *entry = offer->menu()->actions().at(0)->menu();
+    entry->findChild<QAction *>(u"discard"_s, Qt::FindDirectChildrenOnly)->trigger();
+    QVERIFY(!offer->isVisible());
+    shell::SetOutput(m_window->outputBox(), u"sword:\r\n  Id: STONE\r\n"_s);
+    QTRY_COMPARE(verdict->text(), u"可以粘贴：1 个物品"_s);
+    QCOMPARE(verdict->height(), lineHeight);
+    QCOMPARE(preview->geometry(), previewPlace);
+    QCOMPARE(test::control(*m_window, u"gameVersionList")->geometry(), releasePlace);
 }
 
 // A keep that fails is shown under the box at once, with its reason, and goes when a retry

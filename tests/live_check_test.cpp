@@ -90,26 +90,31 @@ void LiveCheckTest::tooltipLines_data()
     plain.lore = {u"first"_s, u"&fsecond"_s};
     QTest::newRow("name white, lore dark purple, both italic")
         << plain << u"&6Demo | #ffffff italic\nfirst | #aa00aa italic\n&fsecond | #aa00aa italic"_s;
+    plain.enchantments = {{u"Sharpness"_s, u"2"_s, 5}};
+    plain.unbreakable = true;
+    QTest::newRow("the game's order: name, enchantments, lore, unbreakable")
+        << plain
+        << u"&6Demo | #55ffff italic\n锋利 II | #aaaaaa\nfirst | #aa00aa italic\n&fsecond | #aa00aa italic\n无法破坏 | #5555ff"_s;
 
     item_reader::Item enchanted;
     enchanted.code = u"blade"_s;
     enchanted.enchantments = {{u"Sharpness"_s, u"5"_s, 5}, {u"Curse of Vanishing"_s, u"1"_s, 6},
                               {u"Glow"_s, u"12"_s, 7}, {u"Unbreaking"_s, u"x"_s, 8}};
     enchanted.unbreakable = true;
-    QTest::newRow("enchanted: aqua name from the code, curses red, unknown names as written")
+    QTest::newRow("enchanted: aqua name from the code, curses red (the game's 消失诅咒), unknown names as written")
         << enchanted
-        << u"blade | #55ffff italic\n锋利 V | #aaaaaa\n消失组织 | #ff5555\nGlow 12 | #aaaaaa\n耐久 x | #aaaaaa\n无法破坏 | #5555ff"_s;
+        << u"blade | #55ffff\n锋利 V | #aaaaaa\n消失诅咒 | #ff5555\nGlow 12 | #aaaaaa\n耐久 x | #aaaaaa\n无法破坏 | #5555ff"_s;
 
     item_reader::Item named;
     named.code = u"gs"_s;
     named.id = item_reader::ItemId{u"minecraft:gold sword"_s, 2, 7};
-    QTest::newRow("no Display, an Id the game does not know: the code") << named << u"gs | #ffffff italic"_s;
+    QTest::newRow("no Display, an Id the game does not know: the code, upright") << named << u"gs | #ffffff"_s;
     named.id->text = u"minecraft:golden_sword"_s;
     named.enchantments = {{u"DAMAGE_ALL"_s, u"11"_s, 3}, {u"mending"_s, u"1"_s, 4}, {u"Wind Burst"_s, u"1"_s, 5},
                           {u"binding_curse"_s, u"+1"_s, 6}, {u"sharpness"_s, u"0"_s, 7}};
-    QTest::newRow("no Display: the game's name for the Id; enchantments by any name, levels as the game shows them")
+    QTest::newRow("no Display: the game's name for the Id, upright; enchantments by any name, levels as the game shows them")
         << named
-        << u"Golden Sword | #55ffff italic\n锋利 enchantment.level.11 | #aaaaaa\nMending | #aaaaaa\n"
+        << u"Golden Sword | #55ffff\n锋利 enchantment.level.11 | #aaaaaa\nMending | #aaaaaa\n"
            "Wind Burst I | #aaaaaa\nCurse of Binding | #ff5555\n锋利 enchantment.level.0 | #aaaaaa"_s;
 }
 

@@ -96,12 +96,6 @@ private:
     }
     QPlainTextEdit *box() const { return m_window->outputBox(); }
     QString boxText() const { return box()->document()->toPlainText(); }
-    // An edit: "  Lore:" added at the text's end (an open puts the caret at its start).
-    void addLoreAtTheEnd()
-    {
-        box()->moveCursor(QTextCursor::End);
-        test::click(*m_window, u"按钮2");
-    }
     item_editor::FileSession &session() const { return m_window->files(); }
     QString verdict() const { return test::control<QLabel>(*m_window, u"标签19")->accessibleName(); }
     // Prompts that record what was asked and answer as told.
@@ -252,7 +246,7 @@ void OpenFileTest::openStartsItsOwnHistoryAndTheTitleFollows()
     QTest::keyClick(box(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(read(path), QByteArray("x: 1\n"));
 
-    addLoreAtTheEnd();
+    test::click(*m_window, u"按钮2");
     QTRY_VERIFY(m_window->isWindowModified());
     QVERIFY(session().save());
     QTRY_VERIFY(!m_window->isWindowModified());
@@ -293,7 +287,7 @@ void OpenFileTest::unsavedEditsAreAskedAboutBeforeAnotherFileOpens()
     const QString second = write(u"second.yml"_s, "b: 2\n");
     if (fromFile)
         QVERIFY(m_window->openFile(first));
-    addLoreAtTheEnd();
+    test::click(*m_window, u"按钮2");
     const QString edited = boxText();
     if (copied)
         test::click(*m_window, u"按钮12");
@@ -362,7 +356,7 @@ void OpenFileTest::closingWithUnsavedFileEditsAsks()
     const QString path = write(u"items.yml"_s, "a: 1\n");
     if (fromFile)
         QVERIFY(m_window->openFile(path));
-    addLoreAtTheEnd();
+    test::click(*m_window, u"按钮2");
     test::click(*m_window, u"按钮12"); // a copy is no save
     m_unsavedAnswer = answer;
     QTest::keyClick(box(), Qt::Key_Escape);
@@ -461,7 +455,7 @@ void OpenFileTest::gb18030IsWarnedOfAndSavedAsUtf8OnceAgreed()
     QVERIFY(session().save());
     QCOMPARE(read(path), text.toUtf8());
     QTRY_VERIFY2(!verdict().contains(u"提醒"_s), qPrintable(verdict()));
-    addLoreAtTheEnd();
+    test::click(*m_window, u"按钮2");
     QVERIFY(session().save());
     QCOMPARE(m_asked, (QStringList{u"utf8:GB18030"_s, u"utf8:GB18030"_s}));
 }
@@ -515,7 +509,7 @@ void OpenFileTest::saveAsMakesTheNewFileTheOpenOne()
     QCOMPARE(read(m_savePath), QByteArray("\xEF\xBB\xBF" "a: 1\n")); // the open file's format
     QCOMPARE(session().file()->path, m_savePath);
     QVERIFY(m_window->windowTitle().startsWith(u"second.yml[*]"_s));
-    addLoreAtTheEnd();
+    test::click(*m_window, u"按钮2");
     QVERIFY(session().save());
     QCOMPARE(read(first), QByteArray("\xEF\xBB\xBF" "a: 1\n"));
     QVERIFY(read(m_savePath).endsWith("Lore:\n"));
@@ -600,7 +594,7 @@ void OpenFileTest::changeOnDiskNeverOverwrittenUnasked()
 {
     const QString path = write(u"watched.yml"_s, "a: 1\n");
     QVERIFY(m_window->openFile(path));
-    addLoreAtTheEnd();
+    test::click(*m_window, u"按钮2");
     m_agree = false; // keep the box's text
     QVERIFY(!write(u"watched.yml"_s, "a: 2\n").isEmpty());
     QTRY_COMPARE(m_asked, QStringList{u"readAgain"_s});
@@ -613,7 +607,7 @@ void OpenFileTest::changeOnDiskNeverOverwrittenUnasked()
     QCOMPARE(read(path), QByteArray("a: 1\n  Lore:\n"));
 
     // Read again when the user says so.
-    addLoreAtTheEnd();
+    test::click(*m_window, u"按钮2");
     m_asked.clear();
     QVERIFY(!write(u"watched.yml"_s, "a: 3\n").isEmpty());
     QTRY_COMPARE(m_asked, QStringList{u"readAgain"_s});
@@ -666,7 +660,7 @@ void OpenFileTest::restoredWorkGoesOnWithItsFile()
     QFETCH(QString, fileAfter);
     const QString path = write(u"文件 夹.yml"_s, "a: 1\n");
     QVERIFY(m_window->openFile(path));
-    addLoreAtTheEnd();
+    test::click(*m_window, u"按钮2");
     m_unsavedAnswer = item_editor::UnsavedAnswer::Discard;
     m_window->close();
     delete m_window;
@@ -679,7 +673,7 @@ void OpenFileTest::restoredWorkGoesOnWithItsFile()
     const QString other = write(u"other.yml"_s, "o: 1\n");
     if (otherFileOpen) {
         QVERIFY(m_window->openFile(other));
-        addLoreAtTheEnd(); // unsaved: asked about, and let go
+        test::click(*m_window, u"按钮2"); // unsaved: asked about, and let go
     }
     m_asked.clear();
     FilePrompts prompts = session().prompts();

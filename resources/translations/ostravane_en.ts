@@ -425,6 +425,10 @@ Files named with a leading -: put -- before them (all after -- are files):
         <source>无法破坏</source>
         <translation>Unbreakable</translation>
     </message>
+    <message>
+        <source>消失诅咒</source>
+        <translation>Curse of Vanishing</translation>
+    </message>
 </context>
 <context>
     <name>ItemReader</name>

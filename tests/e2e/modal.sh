@@ -71,7 +71,7 @@ key Escape
 wait_for_window_gone skill main
 click main 按钮1
 click main 按钮12
-expect_clipboard "  Lore:"$'\r\n'"  - skill{s=typed}"$'\r\n'": "$'\r\n'"  Id: "$'\r\n'"  Display: ''"$'\r\n'
+expect_clipboard "  Lore:"$'\r\n'"  - skill{s=typed}: "$'\r\n'"  Id: "$'\r\n'"  Display: ''"$'\r\n'
 note "keys went to the skill window, none to the main window's field"
 
 expect_exit_on_esc

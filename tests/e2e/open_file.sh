@@ -41,10 +41,7 @@ click main 按钮12
 expect_clipboard $'shield:\r\n  Id: SHIELD\r\n'
 note "the dropped file is open, its title shown"
 
-# A fragment added at the end (an open puts the caret at the start), then Ctrl+S: the
-# file gets it in its own breaks (CR LF here).
-click main 编辑框1
-key ctrl+End
+# A fragment added, then Ctrl+S: the file gets it in its own breaks (CR LF here).
 click main 按钮2
 click main 编辑框1
 key ctrl+s

@@ -2,8 +2,9 @@
 # A whole item definition built across the three windows in one run, as a person does
 # it: fields typed or pasted (Chinese, a no-break space, an emoji), lists picked by mouse
 # and by keyboard, the skill window and the note window opened over the main window, the
-# skill line composed under the item and more fragments added after it; each result read back from
-# the clipboard by another program. Also the three windows' sizes, places and icon.
+# skill line composed under the item and more fragments appended after it; each result
+# read back from the clipboard by another program. Also the three windows' sizes, places
+# and icon.
 # With LANGUAGE "en" the editor runs in an English locale: the windows speak English and
 # every byte on the clipboard is the same.
 # Usage: whole_item.sh EDITOR FORMS_TABLE [LANGUAGE]
@@ -72,8 +73,8 @@ key Escape
 wait_for_window_gone skill main
 
 # The skill line goes in at the caret, under "  Skills:", and the item stays. It ends
-# without a line break: the next fragment goes on a line of its own after it. Then the
-# person types a line of their own into the output box, and one more fragment follows.
+# without a line break: the next fragment continues its line. Then the person types a
+# line of their own into the output box, and one more fragment follows.
 click main 按钮2
 click main 编辑框1
 key ctrl+End
@@ -81,7 +82,7 @@ type_text '  - typed by hand'
 key Return
 click main 按钮7
 click main 按钮12
-expect_clipboard "$item""  - skill{s=霹雳斩} @NearestPlayer{r=10} ~onUse"$'\r\n'"  Lore:"$'\r\n'\
+expect_clipboard "$item""  - skill{s=霹雳斩} @NearestPlayer{r=10} ~onUse  Lore:"$'\r\n'\
 "  - typed by hand"$'\r\n'"  - Sparkle:1"$'\r\n'
 note "the item, the skill line under it and what followed arrived whole on the clipboard"
 

@@ -352,9 +352,9 @@ void AppModel::arrow(const Action &a)
     m_inListField = std::pair(a.window, a.control);
 }
 
-// A fragment of whole lines goes in at the caret, as one step of the program's: at a
-// line's start there, else after the caret's line (after a new break when that line is the
-// last). A fragment without a break of its own gets one when text follows it.
+// The skill line goes in at the caret as a line of its own, as one step of the program's:
+// at a line's start there, else after the caret's line (after a new break when that line
+// is the last); a break follows it when text does.
 void AppModel::insertLines(const QString &fragment)
 {
     const QString &text = m_output.text();
@@ -394,7 +394,11 @@ void AppModel::click(const Action &a)
         return;
     }
     const Window w = Window::Main;
-    const auto append = [this](const QString &fragment) { insertLines(fragment); };
+    // A fragment goes after the box's last character, as one step of the program's.
+    const auto append = [this](const QString &fragment) {
+        m_output.programStep(m_output.text().size(), m_output.text().size(), InBox(fragment));
+        m_outputCaret = m_output.text().size(); // the caret follows it
+    };
     switch (button) {
     case 1:
         append(ItemHeader(read(w, 2), read(w, 3), read(w, 4)));

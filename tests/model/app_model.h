@@ -57,7 +57,7 @@ public:
     TextHistory::Verdict undoneTo(const QString &shown, bool redo);
 
     const TextHistory &output() const { return m_output; }
-    // Where the output box's caret stands before an action: a fragment goes in there. The
+    // Where the output box's caret stands before an action: 组合's line goes in there. The
     // model follows the text, not the caret (undo puts it where Qt's merged steps say), so
     // it is told.
     void setOutputCaret(qsizetype caret) { m_outputCaret = caret; }

@@ -157,7 +157,7 @@ RunResult Driver::run()
         m_result.performed.append(a);
         tallyAction(a);
         const bool ends = m_model.endsProgram(a);
-        // A button's fragment goes where the box's caret stands, which a click leaves alone.
+        // 组合's line goes where the box's caret stands, which a click leaves alone.
         if (m_main)
             m_model.setOutputCaret(m_main->outputBox()->textCursor().position());
         perform(a);
