@@ -73,13 +73,33 @@ int KeyDistance::to(QStringView name, int bound) const
         return EditDistance(m_key, name, bound);
     if (std::abs(m - name.size()) > bound)
         return bound + 1;
+    return std::min(walk(name, false), bound + 1);
+}
+
+int KeyDistance::toStartOf(QStringView name, int bound) const
+{
+    const qsizetype m = m_key.size();
+    if (m > kWordBits || m == 0) {
+        int best = bound + 1;
+        for (qsizetype length = std::max<qsizetype>(0, m - bound); length <= std::min(name.size(), m + bound); ++length)
+            best = std::min(best, EditDistance(m_key, name.first(length), bound));
+        return best;
+    }
+    return std::min(walk(name.first(std::min(name.size(), m + bound)), true), bound + 1);
+}
+
+int KeyDistance::walk(QStringView name, bool nearestStart) const
+{
     // Column by column of the table (one per character of name), the vertical differences
     // of the key's column as two bit sets, +1 (pv) and -1 (mv); `distance` follows the
-    // column's last cell. The top row counts 0, 1, 2…: a +1 enters from below each time.
+    // column's last cell: the key's distance to the part of name read so far. The top row
+    // counts 0, 1, 2…: a +1 enters from below each time.
+    const qsizetype m = m_key.size();
     quint64 pv = ~quint64(0);
     quint64 mv = 0;
     const quint64 last = quint64(1) << (m - 1);
     int distance = int(m);
+    int nearest = distance;
     for (const QChar ch : name) {
         const quint64 eq = positions(ch.unicode());
         const quint64 xv = eq | mv;
@@ -90,12 +110,13 @@ int KeyDistance::to(QStringView name, int bound) const
             ++distance;
         else if (mh & last)
             --distance;
+        nearest = std::min(nearest, distance);
         ph = (ph << 1) | 1;
         mh <<= 1;
         pv = mh | ~(xv | ph);
         mv = ph & xv;
     }
-    return std::min(distance, bound + 1);
+    return nearestStart ? nearest : distance;
 }
 
 QStringList NearestNames(QStringView key, const std::vector<Candidate> &candidates, int count)

@@ -30,9 +30,14 @@ public:
 
     // EditDistance(key, name, bound).
     int to(QStringView name, int bound) const;
+    // The key's distance to the nearest start of name (name's first n characters, for any
+    // n), as bounded as `to`: what a name offered while it is typed is judged by.
+    int toStartOf(QStringView name, int bound) const;
 
 private:
     quint64 positions(char16_t c) const;
+    // The key's distance to name, or with nearestStart to name's nearest start.
+    int walk(QStringView name, bool nearestStart) const;
 
     QStringView m_key;
     std::array<quint64, 128> m_ascii{}; // bit i: the key's character i is this one

@@ -1,12 +1,14 @@
 #include "item_editor/name_completion.h"
 
 #include "game/game_names.h"
+#include "game/nearest_names.h"
 #include "item_editor/offered_list.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +53,7 @@ QStringList NameOffer::offeredFor(const QString &typed)
         return {};
     readNames();
     QStringList same, starting, containing;
+    std::vector<size_t> others;
     for (size_t i = 0; i < m_keys.size(); ++i) {
         const QString &name = m_keys[i];
         if (name == key)
@@ -59,8 +62,34 @@ QStringList NameOffer::offeredFor(const QString &typed)
             starting.append(m_names[qsizetype(i)]);
         else if (name.contains(key))
             containing.append(m_names[qsizetype(i)]);
+        else
+            others.push_back(i);
     }
+    if (same.isEmpty() && starting.isEmpty() && containing.isEmpty())
+        return nearMisses(key, others);
     return same + starting + containing;
+}
+
+// Names whose start is a slip or two away from what is typed ("diamnd_sw" for
+// DIAMOND_SWORD), nearest first: one slip for up to five characters, two for more; none
+// for fewer than three. Offered when no name holds what is typed.
+QStringList NameOffer::nearMisses(const QString &key, const std::vector<size_t> &among) const
+{
+    if (key.size() < 3)
+        return {};
+    const int bound = key.size() <= 5 ? 1 : 2;
+    const game::KeyDistance fromKey(key);
+    std::vector<std::pair<int, size_t>> near;
+    for (const size_t i : among) {
+        const int distance = fromKey.toStartOf(m_keys[i], bound);
+        if (distance <= bound)
+            near.emplace_back(distance, i);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList names;
+    for (const auto &[distance, i] : near)
+        names.append(m_names[qsizetype(i)]);
+    return names;
 }
 
 // The box's own completer handling (QLineEdit::setCompleter) writes a name into the box as
@@ -94,7 +123,7 @@ void NameOffer::typed(const QString &text)
     }
     m_offered->setStringList(offered);
     m_completer->complete();
-    m_list->placeAboveBox();
+    m_list->placeUnderBox();
 }
 
 NameCompletion::NameCompletion(QLineEdit *itemBox, QLineEdit *enchantmentBox, int release, QObject *parent)

@@ -1,9 +1,10 @@
 #pragma once
 // Completion of the game's names while typing: item names in the item-id box, enchantment
 // names in the custom enchantment box, of the chosen release. A name is offered when what
-// is typed is found anywhere in it, in any case (a space standing for an underscore): the
-// name itself first, then names that start with it, then the rest. What is typed stays as
-// typed until a name is taken (Enter on it, or a click).
+// is typed is found anywhere in it, in any case (a space standing for an underscore, a
+// "minecraft:" before it left out): the name itself first, then names that start with it,
+// then the rest; when no name holds it, names whose start is a slip or two away. What is
+// typed stays as typed until a name is taken (Enter on it, or a click).
 
 #include <QObject>
 #include <QStringList>
@@ -38,6 +39,7 @@ public:
 private:
     void typed(const QString &text);
     void readNames();
+    QStringList nearMisses(const QString &key, const std::vector<size_t> &among) const;
 
     QLineEdit *m_box;
     Key m_key;

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -20,19 +19,24 @@ OfferedList::OfferedList(QAbstractItemView *list, QWidget *box)
     list->installEventFilter(this);
 }
 
-void OfferedList::placeAboveBox()
+void OfferedList::placeUnderBox()
 {
     const QRect box(m_box->mapToGlobal(QPoint(0, 0)), m_box->size());
-    const QRect screen = m_box->screen()->availableGeometry();
+    const QWidget *top = m_box->window();
+    const QRect window(top->mapToGlobal(QPoint(0, 0)), top->size());
     QRect geometry = m_list->geometry();
-    geometry.moveRight(box.right());
-    if (geometry.left() < screen.left())
-        geometry.moveLeft(screen.left());
+    geometry.setWidth(std::min(std::max(geometry.width(), box.width()), window.width()));
+    // From the box's left edge, moved left as far as the window's right edge asks.
+    geometry.moveLeft(std::max(window.left(), std::min(box.left(), window.right() + 1 - geometry.width())));
     const int frame = m_list->height() - m_list->viewport()->height();
     const int fewRows = std::min(geometry.height(), 4 * m_list->sizeHintForRow(0) + frame);
-    const int room = box.top() - screen.top();
-    if (room >= fewRows) {
-        geometry.setHeight(std::min(geometry.height(), room));
+    const int below = window.bottom() - box.bottom();
+    const int above = box.top() - window.top();
+    if (below >= fewRows || below >= above) {
+        geometry.setHeight(std::min(geometry.height(), below));
+        geometry.moveTop(box.bottom() + 1);
+    } else {
+        geometry.setHeight(std::min(geometry.height(), above));
         geometry.moveBottom(box.top() - 1);
     }
     m_list->setGeometry(geometry);

@@ -9,6 +9,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -223,12 +224,22 @@ private Q_SLOTS:
         }
         for (const auto &[key, name] : pairs) {
             const game::KeyDistance fromKey(key);
-            for (int bound : {0, 1, 2, 5, 1000})
+            for (int bound : {0, 1, 2, 5, 1000}) {
                 QVERIFY2(fromKey.to(name, bound) == game::EditDistance(key, name, bound),
                          qPrintable(u"%1 → %2 within %3: %4, the table %5"_s.arg(key, name)
                                         .arg(bound)
                                         .arg(fromKey.to(name, bound))
                                         .arg(game::EditDistance(key, name, bound))));
+                // The nearest start of the name: the table's distance to each start, the least.
+                int nearestStart = bound + 1;
+                for (qsizetype length = 0; length <= name.size(); ++length)
+                    nearestStart = std::min(nearestStart, game::EditDistance(key, QStringView(name).first(length), bound));
+                QVERIFY2(fromKey.toStartOf(name, bound) == nearestStart,
+                         qPrintable(u"%1 → the start of %2 within %3: %4, the table %5"_s.arg(key, name)
+                                        .arg(bound)
+                                        .arg(fromKey.toStartOf(name, bound))
+                                        .arg(nearestStart)));
+            }
         }
     }
 

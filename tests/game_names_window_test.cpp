@@ -103,6 +103,58 @@ private Q_SLOTS:
         QVERIFY(offered(box).isEmpty());
     }
 
+    // A slip in what is typed, or the game's "minecraft:" before it, still finds the name;
+    // taking it writes the name.
+    void slipsAndTheGamesPrefixFindTheName_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("a letter left out") << u"编辑框3"_s << u"diamnd_sw"_s << u"DIAMOND_SWORD"_s;
+        QTest::newRow("two letters swapped") << u"编辑框3"_s << u"golden_swrod"_s << u"GOLDEN_SWORD"_s;
+        QTest::newRow("the game's prefix") << u"编辑框3"_s << u"minecraft:golden_sw"_s << u"GOLDEN_SWORD"_s;
+        QTest::newRow("an enchantment with a slip") << u"编辑框7"_s << u"sharpnss"_s << u"Sharpness"_s;
+        QTest::newRow("an enchantment with the prefix") << u"编辑框7"_s << u"minecraft:mend"_s << u"Mending"_s;
+    }
+    void slipsAndTheGamesPrefixFindTheName()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        auto *field = test::control<QLineEdit>(*m_window, box);
+        field->setFocus();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(offered(field).value(0), first);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QCOMPARE(field->text(), first);
+    }
+
+    // The list opens under its box and stays inside the window, for the item box at the top
+    // of the form and the enchantment box near its left edge alike.
+    void theListOpensUnderTheBoxInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("物品ID") << u"编辑框3"_s << u"sword"_s;
+        QTest::newRow("自定义附魔属性") << u"编辑框7"_s << u"prot"_s;
+    }
+    void theListOpensUnderTheBoxInsideTheWindow()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        auto *field = test::control<QLineEdit>(*m_window, box);
+        field->setFocus();
+        QTest::keyClicks(field, typed);
+        QWidget *list = QApplication::activePopupWidget();
+        QVERIFY(list);
+        const QRect shown(list->mapToGlobal(QPoint(0, 0)), list->size());
+        const QRect window(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+        QVERIFY(shown.top() > field->mapToGlobal(QPoint(0, field->height() - 1)).y());
+        QVERIFY2(window.contains(shown), qPrintable(u"list %1,%2 %3×%4"_s.arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QVERIFY(shown.height() >= 4 * static_cast<QAbstractItemView *>(list)->sizeHintForRow(0));
+    }
+
     void theEnchantmentBoxOffersEnchantments()
     {
         auto *box = test::control<QLineEdit>(*m_window, u"编辑框7");
