@@ -25,6 +25,8 @@ click main 编辑框2
 type_text demo_item
 click main 编辑框3
 type_text STONE
+# The names offered for STONE open under 物品ID, over 显示名称: Esc closes the list alone.
+key Escape
 click main 编辑框4
 paste_text "$display"
 click main 按钮1
