@@ -32,6 +32,8 @@ click main 编辑框2
 type_text demo_item
 click main 编辑框3
 type_text STONE
+# The names offered for STONE open under 物品ID, over 显示名称: Esc closes the list alone.
+key Escape
 click main 编辑框4
 type_text 'Sword of Dawn '
 paste_text "$display"
