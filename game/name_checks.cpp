@@ -86,9 +86,11 @@ QString EnchantmentMessage(const QString &written, int release)
         return Words::tr("附魔「%1」不是 %2 的附魔：%3").arg(name, version, OtherReleases(enchantment->releases, release))
             + (nearest.isEmpty() ? Words::tr("。") : Words::Suggestion(nearest));
     }
+    // Near a name of the game: a slip. Far from all of them: an enchantment another plugin
+    // adds (the form has a row for those), which is no mistake.
     nearest = NearestNames(EnchantmentKey(written), EnchantmentCandidates(release, style));
     if (nearest.isEmpty())
-        return Words::tr("附魔「%1」不是 %2 的附魔：游戏里没有这个名字。").arg(name, version);
+        return {};
     return Words::tr("附魔「%1」不是 %2 的附魔").arg(name, version) + Words::Suggestion(nearest);
 }
 

@@ -10,7 +10,9 @@
 namespace game {
 
 // For each item: its Id when no item of `release` has it, and each enchantment (written
-// with a level) whose name is none of the release's, with the nearest names; in line order.
+// with a level) whose name is none of the release's but a slip away from one of them or a
+// name of another release, with the nearest names; in line order. A name far from all of
+// the game's is an enchantment another plugin adds: no warning.
 QList<item_reader::Warning> NameWarnings(const QList<item_reader::Item> &items, int release,
                                          std::stop_token stop = {});
 

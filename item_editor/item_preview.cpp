@@ -72,7 +72,7 @@ ItemPreview::ItemPreview(QWidget *parent)
     showItem({});
 }
 
-void ItemPreview::showItem(const QList<TooltipLine> &lines)
+void ItemPreview::showItem(const QList<TooltipLine> &lines, const QString &note)
 {
     auto *canvas = static_cast<Canvas *>(widget());
     canvas->setLines(lines, viewport()->size());
@@ -80,7 +80,7 @@ void ItemPreview::showItem(const QList<TooltipLine> &lines)
     for (const TooltipLine &line : lines)
         plain.append(PlainText(line.text));
     setAccessibleDescription(lines.isEmpty() ? hint() : plain.join(u'\n'));
-    setToolTip(lines.isEmpty() ? hint() : QString());
+    setToolTip(lines.isEmpty() ? hint() : note);
     viewport()->update();
 }
 

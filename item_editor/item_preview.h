@@ -14,8 +14,9 @@ class ItemPreview : public QScrollArea
 public:
     explicit ItemPreview(QWidget *parent = nullptr);
 
-    // No lines: no item to show.
-    void showItem(const QList<TooltipLine> &lines);
+    // No lines: no item to show. `note`, when given, is the preview's tooltip: what the
+    // drawing cannot say (enchantments that are not the game's).
+    void showItem(const QList<TooltipLine> &lines, const QString &note = {});
     const QList<TooltipLine> &lines() const;
 
 protected:

@@ -62,6 +62,17 @@ QString GameLevel(QStringView level, int maximum)
     return u"enchantment.level."_s + QString::number(value);
 }
 
+QStringList ForeignEnchantments(const item_reader::Item &item, int release)
+{
+    QStringList names;
+    for (const item_reader::Enchantment &enchantment : item.enchantments) {
+        const game::GameName *known = game::FindEnchantment(enchantment.name, release);
+        if ((!known || !known->in(release)) && !names.contains(enchantment.name))
+            names.append(enchantment.name);
+    }
+    return names;
+}
+
 QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release)
 {
     QList<TooltipLine> lines;

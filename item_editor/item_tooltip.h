@@ -21,6 +21,10 @@ namespace item_editor {
 // other as written.
 QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release);
 
+// The names of the item's enchantments that are none of the game's in `release` (another
+// plugin's, or a slip), each once, in the item's order.
+QStringList ForeignEnchantments(const item_reader::Item &item, int release);
+
 // An enchantment's level as the game shows it after the name: I to X; nothing for level 1
 // of an enchantment whose highest level is 1; the untranslated "enchantment.level.N" for
 // any other whole number; a level that is no number as written.

@@ -7,6 +7,7 @@
 #include "item_editor/verdict_line.h"
 #include "game/name_checks.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <algorithm>
@@ -87,7 +88,16 @@ void LiveCheck::showItemAtCaret()
     if (item && item == m_shownItem)
         return;
     m_shownItem = item;
-    m_preview->showItem(item ? ItemTooltip(*item, m_listNames, m_release) : QList<TooltipLine>());
+    if (!item) {
+        m_preview->showItem({});
+        return;
+    }
+    const QStringList foreign = ForeignEnchantments(*item, m_release);
+    const QString note = foreign.isEmpty()
+        ? QString()
+        : QCoreApplication::translate("ItemPreview", "不是游戏自带的附魔（由别的插件加上，游戏里的样子由那个插件决定）：%1")
+              .arg(foreign.join(QCoreApplication::translate("ItemPreview", "、")));
+    m_preview->showItem(ItemTooltip(*item, m_listNames, m_release), note);
 }
 
 void LiveCheck::setGameRelease(int release)

@@ -134,8 +134,10 @@ private Q_SLOTS:
         QTest::newRow("renamed by the game")
             << v << u"sweeping:3"_s << u"附魔「sweeping」不是 1.21.4 的附魔：只到 1.20.4 为止；是不是 sweeping_edge？"_s;
         QTest::newRow("not yet renamed") << u"1.20.4"_s << u"sweeping:3"_s << QString();
-        QTest::newRow("nothing near")
-            << v << u"Levitation:2"_s << u"附魔「Levitation」不是 1.21.4 的附魔：游戏里没有这个名字。"_s;
+        // Far from every name of the game: another plugin's enchantment, no slip.
+        QTest::newRow("another plugin's: nothing near") << v << u"Levitation:2"_s << QString();
+        QTest::newRow("another plugin's, the form's example") << v << u"Sparkle:1"_s << QString();
+        QTest::newRow("another plugin's, in Chinese") << v << u"雷霆之怒:5"_s << QString();
         // Without a level the reader's own warning speaks of the line.
         QTest::newRow("no level") << v << u"Sharpnes"_s << u"附魔「Sharpnes」没有等级：请写成 Sharpness:5 这样的「名字:等级」。"_s;
     }

@@ -111,6 +111,11 @@ void ItemEditorTest::wholeItemReachesTheClipboard()
                              "  Skills:\r\n"_s;
     QCOMPARE(output(), expected);
     QCOMPARE(clipboard(), expected);
+    // Sparkle is another plugin's enchantment, not a slip: the item loads without a
+    // warning, and the preview says Sparkle is not the game's.
+    auto *verdict = test::control<QLabel>(*m_window, u"标签19");
+    QTRY_COMPARE(verdict->text(), u"可以粘贴：1 个物品"_s);
+    QTRY_VERIFY(test::control(*m_window, u"图片框1")->toolTip().endsWith(u"：Sparkle"_s));
 }
 
 void ItemEditorTest::buttonWithoutActionChangesNothing()

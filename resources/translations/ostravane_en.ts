@@ -392,10 +392,6 @@ Files named with a leading -: put -- before them (all after -- are files):
         <translation>The enchantment &quot;%1&quot; is not one of %2: %3</translation>
     </message>
     <message>
-        <source>附魔「%1」不是 %2 的附魔：游戏里没有这个名字。</source>
-        <translation>The enchantment &quot;%1&quot; is not one of %2: the game has no such name.</translation>
-    </message>
-    <message>
         <source>附魔「%1」不是 %2 的附魔</source>
         <translation>The enchantment &quot;%1&quot; is not one of %2</translation>
     </message>
@@ -428,6 +424,14 @@ Files named with a leading -: put -- before them (all after -- are files):
     <message>
         <source>消失诅咒</source>
         <translation>Curse of Vanishing</translation>
+    </message>
+    <message>
+        <source>不是游戏自带的附魔（由别的插件加上，游戏里的样子由那个插件决定）：%1</source>
+        <translation>Not enchantments of the game (another plugin adds them and decides how they look in the game): %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
