@@ -2,6 +2,7 @@
 
 #include "check/check_lines.h"
 #include "check/file_check.h"
+#include "check/folder_codes.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -18,18 +19,31 @@ bool WrittenOut(QTextStream &stream)
     return stream.status() == QTextStream::Ok;
 }
 
+// Warnings found beside the file's reading, merged in by place.
+void AddFindings(FileCheck &check, const QList<item_reader::Finding> &warnings)
+{
+    if (warnings.isEmpty())
+        return;
+    check.findings.append(warnings);
+    item_reader::SortByPlace(check.findings);
+    check.warnings += int(warnings.size());
+}
+
 } // namespace
 
 int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream &out, QTextStream &err,
                FileCheck &last)
 {
     int exitCode = kEveryFileLoads;
+    FolderCodes folders;
     for (const QString &argument : files) {
         const bool standardInput = argument == u"-";
         const QString name = standardInput ? QString::fromUtf16(kStandardInputName) : argument;
         last = {}; // the file before's reading is not kept while this one is read
         last = CheckFileText(standardInput ? ReadStandardInput(in, name) : document::ReadFileText(argument),
                              release);
+        if (!standardInput && last.refusal.isEmpty() && !last.reading.problem)
+            AddFindings(last, folders.take(argument, last.reading.items));
         const FileCheck &result = last;
         if (!result.refusal.isEmpty()) {
             // The message comes after what was printed of the files before.

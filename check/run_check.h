@@ -22,7 +22,8 @@ inline constexpr char16_t kStandardInputName[] = u"<stdin>";
 
 // Checks each of files in turn ("-": standard input, read from `in`), names against the
 // game's `release`: findings and a summary line to `out`, why a file could not be read to
-// `err`. Returns the worst ExitCode of the files; kCannotCheck at once when `out` cannot be
+// `err`. A file that loads is also warned of each item code that a file before it in the
+// same folder defines (FolderCodes). Returns the worst ExitCode of the files; kCannotCheck at once when `out` cannot be
 // written. `last` is given the last file's check: freeing a large file's reading item by
 // item takes longer than the process's end takes to drop it, so its caller chooses.
 int CheckFiles(const QStringList &files, int release, QIODevice &in, QTextStream &out, QTextStream &err,

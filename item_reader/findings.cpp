@@ -11,6 +11,12 @@ QList<Finding> Findings(const Reading &reading, const QList<Finding> &extra)
         findings.append({Finding::Severity::Error, reading.problem->mark, reading.problem->message});
     for (const Warning &warning : reading.warnings)
         findings.append({Finding::Severity::Warning, {warning.line, std::max(warning.column, 1)}, warning.message});
+    SortByPlace(findings);
+    return findings;
+}
+
+void SortByPlace(QList<Finding> &findings)
+{
     std::stable_sort(findings.begin(), findings.end(), [](const Finding &a, const Finding &b) {
         if (a.mark.line != b.mark.line)
             return a.mark.line < b.mark.line;
@@ -18,7 +24,6 @@ QList<Finding> Findings(const Reading &reading, const QList<Finding> &extra)
             return a.mark.column < b.mark.column;
         return a.severity == Finding::Severity::Error && b.severity != Finding::Severity::Error;
     });
-    return findings;
 }
 
 } // namespace item_reader

@@ -20,5 +20,8 @@ struct Finding {
 // warning of the same place). extra: findings from outside the text's reading (how the
 // file was read, say), merged in by place.
 QList<Finding> Findings(const Reading &reading, const QList<Finding> &extra = {});
+// Findings in the order of their places, a problem before a warning of the same place;
+// equal places keep their order.
+void SortByPlace(QList<Finding> &findings);
 
 } // namespace item_reader

@@ -122,6 +122,18 @@ void CheckCliTest::initTestCase()
         QCOMPARE(file.write(bytes), bytes.size());
     }
     QVERIFY(QDir(m_dir.path()).mkdir(u"folder"_s));
+    // Item files of one folder, which the plugin reads as one set, and one of another folder.
+    const QList<QPair<QString, QByteArray>> folderFiles = {
+        {u"shared/a.yml"_s, "sword:\n  Id: STONE\nshield:\n  Id: SHIELD\n"},
+        {u"shared/b.yml"_s, "bow:\n  Id: BOW\nsword:\n  Id: IRON_SWORD\n"},
+        {u"shared/c.yml"_s, "sword:\n  Id: STONE\nbow:\n  Id: BOW\n"},
+        {u"other/d.yml"_s, "sword:\n  Id: STONE\n"}};
+    QVERIFY(QDir(m_dir.path()).mkpath(u"shared"_s) && QDir(m_dir.path()).mkpath(u"other"_s));
+    for (const auto &[name, bytes] : folderFiles) {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
     // Over 4 MB: the program starts again with malloc in huge pages before reading it.
     QFile large(m_dir.filePath(u"large.yml"_s));
     QVERIFY(large.open(QIODevice::WriteOnly));
@@ -221,6 +233,17 @@ void CheckCliTest::printsFindingsAndExitCode_data()
         << u"names.yml:2:7: warning: minecraft:mace 不是 1.20 的物品：1.20.5 起才有。\n"
            "names.yml:4:5: warning: 附魔「wind_burst」不是 1.20 的附魔：1.20.5 起才有。\n"
            "names.yml: 可以粘贴：1 个物品，2 个提醒\n"_s
+        << QStringList() << 0;
+    const QString twice = u"物品代号「%1」在同一文件夹的 %2 第 %3 行也有：插件把一个文件夹里的物品文件读成一套，两处只有一处生效。"_s;
+    QTest::newRow("a code in two files of one folder: warned at the later, naming the first")
+        << QStringList{u"--check"_s, u"shared/a.yml"_s, u"shared/b.yml"_s, u"other/d.yml"_s, u"shared/c.yml"_s}
+        << QByteArray()
+        << u"shared/a.yml: 可以粘贴：2 个物品\n"_s
+               + u"shared/b.yml:3:1: warning: "_s + twice.arg(u"sword"_s, u"shared/a.yml"_s, u"1"_s)
+               + u"\nshared/b.yml: 可以粘贴：2 个物品，1 个提醒\nother/d.yml: 可以粘贴：1 个物品\n"_s
+               + u"shared/c.yml:1:1: warning: "_s + twice.arg(u"sword"_s, u"shared/a.yml"_s, u"1"_s)
+               + u"\nshared/c.yml:3:1: warning: "_s + twice.arg(u"bow"_s, u"shared/b.yml"_s, u"1"_s)
+               + u"\nshared/c.yml: 可以粘贴：2 个物品，2 个提醒\n"_s
         << QStringList() << 0;
     QTest::newRow("--check after the file") << QStringList{u"loads.yml"_s, u"--check"_s} << QByteArray()
                                             << u"loads.yml: 可以粘贴：1 个物品\n"_s << QStringList() << 0;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>FolderCodes</name>
+    <message>
+        <source>物品代号「%1」在同一文件夹的 %2 第 %3 行也有：插件把一个文件夹里的物品文件读成一套，两处只有一处生效。</source>
+        <translation>The item code &quot;%1&quot; is also defined in %2 of the same folder, line %3: the plugin reads a folder&apos;s item files as one set, and only one of the two takes effect.</translation>
+    </message>
+</context>
+<context>
     <name>CheckLines</name>
     <message>
         <source>%1: 服务器读不进这个文件：第 %2 行第 %3 列有错误</source>
