@@ -154,7 +154,9 @@ std::optional<Whole> BuildInt(QStringView text)
             const auto part = ParseWhole(parts[i], 10);
             if (!part || !part->fits)
                 return std::nullopt;
-            total = qint32(quint32(total) + quint32(qint64(part->value) * place));
+            // Java's long product wraps, and the sum is cut to an int.
+            const quint64 product = quint64(part->value) * quint64(qint64(place));
+            total = qint32(quint32(total) + quint32(product));
             place = qint32(quint32(place) * 60u);
         }
         number = QString::number(total);

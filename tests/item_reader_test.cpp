@@ -144,6 +144,9 @@ void ItemReaderTest::readsAsTheServer_data()
     QTest::newRow("item codes the reader takes for one number")
         << u"1: \r\n  Id: STONE\r\n0x1: \r\n  Id: STONE\r\n01: \r\n  Id: STONE\r\n"_s << true << 0 << 0 << 1
         << QList<int>{3, 5};
+    QTest::newRow("a base-60 code past 64 bits: the one number Java's wrapping makes of it")
+        << u"499990006873959313:6: \r\n  Id: STONE\r\n1108096514: \r\n  Id: STONE\r\n"_s << true << 0 << 0 << 1
+        << QList<int>{3};
     QTest::newRow("item code holding ': '") << Header(u"a: b"_s, u"STONE"_s, u"x"_s) << false << 1 << 5 << 0 << QList<int>{};
     QTest::newRow("skill line alone") << u"  - skill{s=霹雳斩} @NearestPlayer{r=10} ~onUse\r\n"_s << true << 0 << 0 << 0
                                       << QList<int>{1};
