@@ -8,10 +8,12 @@ namespace check {
 
 QString FindingLine(const QString &fileName, const item_reader::Finding &finding)
 {
-    const bool error = finding.severity == item_reader::Finding::Severity::Error;
+    using Severity = item_reader::Finding::Severity;
+    const QString kind = finding.severity == Severity::Error ? QStringLiteral("error")
+        : finding.severity == Severity::Note                 ? QStringLiteral("note")
+                                                              : QStringLiteral("warning");
     return QStringLiteral("%1:%2:%3: %4: %5")
-        .arg(fileName, QString::number(finding.mark.line), QString::number(finding.mark.column),
-             error ? QStringLiteral("error") : QStringLiteral("warning"), finding.message);
+        .arg(fileName, QString::number(finding.mark.line), QString::number(finding.mark.column), kind, finding.message);
 }
 
 QString SummaryLine(const QString &fileName, const item_reader::Reading &reading, int warnings)

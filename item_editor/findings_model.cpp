@@ -53,10 +53,21 @@ QVariant FindingsModel::data(const QModelIndex &index, int role) const
 
 const QIcon &FindingsModel::iconOf(const Finding &finding) const
 {
-    const bool error = finding.severity == Finding::Severity::Error;
-    QIcon &icon = error ? m_errorIcon : m_warningIcon;
+    switch (finding.severity) {
+    case Finding::Severity::Error:
+        return iconOf(m_errorIcon, QStyle::SP_MessageBoxCritical);
+    case Finding::Severity::Warning:
+        return iconOf(m_warningIcon, QStyle::SP_MessageBoxWarning);
+    case Finding::Severity::Note:
+        break;
+    }
+    return iconOf(m_noteIcon, QStyle::SP_MessageBoxInformation);
+}
+
+const QIcon &FindingsModel::iconOf(QIcon &icon, QStyle::StandardPixmap standard) const
+{
     if (icon.isNull())
-        icon = QApplication::style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning);
+        icon = QApplication::style()->standardIcon(standard);
     return icon;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QIcon>
+#include <QStyle>
 
 namespace item_editor {
 
@@ -26,9 +27,10 @@ public:
 
 private:
     const QIcon &iconOf(const item_reader::Finding &finding) const;
+    const QIcon &iconOf(QIcon &icon, QStyle::StandardPixmap standard) const;
 
     QList<item_reader::Finding> m_findings;
-    mutable QIcon m_errorIcon, m_warningIcon; // made once: a fresh icon every time paints from its files
+    mutable QIcon m_errorIcon, m_warningIcon, m_noteIcon; // made once: a fresh icon every time paints from its files
 };
 
 } // namespace item_editor

@@ -14,8 +14,12 @@ QString VerdictText(const item_reader::Reading &reading)
 {
     if (reading.problem) {
         const item_reader::Problem &problem = *reading.problem;
-        return QCoreApplication::translate("Verdict", "第 %1 行第 %2 列：%3")
-            .arg(QString::number(problem.mark.line), QString::number(problem.mark.column), problem.message);
+        QString text = QCoreApplication::translate("Verdict", "第 %1 行第 %2 列：%3")
+                           .arg(QString::number(problem.mark.line), QString::number(problem.mark.column), problem.message);
+        // The slip nearest the problem says what it most likely is.
+        if (!reading.slips.isEmpty())
+            text += u'\n' + reading.slips.last().message;
+        return text;
     }
     return item_reader::LoadsVerdict(reading.itemCount, static_cast<int>(reading.warnings.size()));
 }

@@ -10,7 +10,8 @@ struct Reading;
 namespace item_editor {
 
 // "可以粘贴：N 个物品", with "，M 个提醒" when there are warnings; or, when the text would
-// not load, "第 L 行第 C 列：" and the problem.
+// not load, "第 L 行第 C 列：" and the problem, and on a line of its own the full-width slip
+// nearest it, if any.
 QString VerdictText(const item_reader::Reading &reading);
 
 // The warnings, one a line: "第 L 行：" and the warning; empty when there are none. Past

@@ -12,6 +12,14 @@ QList<Finding> Findings(const Reading &reading, const QList<Finding> &extra)
     for (const Warning &warning : reading.warnings)
         findings.append({Finding::Severity::Warning, {warning.line, std::max(warning.column, 1)}, warning.message});
     SortByPlace(findings);
+    if (reading.problem && !reading.slips.isEmpty()) {
+        qsizetype at = 0;
+        while (findings[at].severity != Finding::Severity::Error || findings[at].mark.line != reading.problem->mark.line
+               || findings[at].mark.column != reading.problem->mark.column)
+            ++at;
+        for (const SlipNote &slip : reading.slips)
+            findings.insert(++at, {Finding::Severity::Note, slip.mark, slip.message});
+    }
     return findings;
 }
 

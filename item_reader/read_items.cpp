@@ -4,6 +4,7 @@
 #include "item_reader/construction.h"
 #include "item_reader/item_collector.h"
 #include "item_reader/item_warnings.h"
+#include "item_reader/keyboard_slips.h"
 #include "item_reader/messages.h"
 #include "item_reader/stop_check.h"
 
@@ -35,6 +36,7 @@ Reading Read(const QString &text, const std::stop_token &stop)
     } catch (const YamlStop &problem) {
         Reading reading;
         reading.problem = Problem{Mark{OneBased(problem.place.line), OneBased(problem.place.column)}, ExplainStop(problem)};
+        reading.slips = KeyboardSlips(text, reading.problem->mark.line);
         // The items whose key comes before the problem.
         const Collected collected = CollectItems(root, composer.topEntries(), construction);
         for (const CollectedItem &entry : collected.items)

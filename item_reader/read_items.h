@@ -56,8 +56,17 @@ struct Item {
     bool unbreakable = false;        // Options: Unbreakable reads as a YAML 1.1 true
 };
 
+// A line where full-width punctuation stands in YAML's place (a Chinese input method's slip).
+struct SlipNote {
+    Mark mark;         // the line and the first such character
+    QString message;   // "第 21 行的「：」是全角冒号，请改成半角「: 」"
+    QString lineText;  // the line as it is, without its break
+    QString fixedText; // the line with those characters made half-width
+};
+
 struct Reading {
     std::optional<Problem> problem; // set when the text would not load
+    QList<SlipNote> slips;          // with a problem: slips in its item up to its line, in line order
     QList<Item> items;              // top-level items in text order, duplicates included;
                                     // when the text does not load, those before the problem
     QList<Warning> warnings;        // for text that loads but will not work as meant
