@@ -12,6 +12,12 @@ namespace item_editor {
 
 namespace {
 
+// The prompts' texts, translated under one context.
+class PromptTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FilePrompts)
+};
+
 // A yes-or-no question whose Esc answers no.
 bool Ask(QWidget *parent, const char *name, const QString &title, const QString &text, const QString &yes,
          const QString &no)
@@ -36,21 +42,20 @@ QString Shown(const QString &path)
 // Save, don't save or cancel, as editors ask it; Esc cancels, Enter saves.
 UnsavedAnswer AskAboutUnsaved(QWidget *parent, const QString &path, UnsavedMoment moment)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("FilePrompts", text); };
     QString text;
     if (path.isEmpty())
-        text = tr("输出框里的内容还没有保存到文件，也没有复制。打开另一个文件会换掉它。要先保存到文件吗？");
+        text = PromptTexts::tr("输出框里的内容还没有保存到文件，也没有复制。打开另一个文件会换掉它。要先保存到文件吗？");
     else if (moment == UnsavedMoment::Opening)
-        text = tr("「%1」有尚未保存的修改。打开另一个文件会换掉它们。要先保存吗？").arg(Shown(path));
+        text = PromptTexts::tr("「%1」有尚未保存的修改。打开另一个文件会换掉它们。要先保存吗？").arg(Shown(path));
     else
-        text = tr("「%1」有尚未保存的修改。关闭前要保存吗？").arg(Shown(path));
-    QMessageBox box(QMessageBox::Warning, tr("保存修改？"), text, QMessageBox::NoButton, parent);
+        text = PromptTexts::tr("「%1」有尚未保存的修改。关闭前要保存吗？").arg(Shown(path));
+    QMessageBox box(QMessageBox::Warning, PromptTexts::tr("保存修改？"), text, QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("unsavedPrompt"));
-    QPushButton *save = box.addButton(path.isEmpty() ? tr("保存到文件…") : tr("保存"), QMessageBox::AcceptRole);
+    QPushButton *save = box.addButton(path.isEmpty() ? PromptTexts::tr("保存到文件…") : PromptTexts::tr("保存"), QMessageBox::AcceptRole);
     save->setObjectName(QStringLiteral("save"));
-    QPushButton *discard = box.addButton(tr("不保存"), QMessageBox::DestructiveRole);
+    QPushButton *discard = box.addButton(PromptTexts::tr("不保存"), QMessageBox::DestructiveRole);
     discard->setObjectName(QStringLiteral("discard"));
-    QPushButton *cancel = box.addButton(tr("取消"), QMessageBox::RejectRole);
+    QPushButton *cancel = box.addButton(PromptTexts::tr("取消"), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancel"));
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
@@ -67,21 +72,20 @@ UnsavedAnswer AskAboutUnsaved(QWidget *parent, const QString &path, UnsavedMomen
 std::optional<document::Encoding> ChooseEncoding(QWidget *parent, const QString &path,
                                                  const QList<EncodingChoice> &choices)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("FilePrompts", text); };
     QStringList items;
     for (const EncodingChoice &choice : choices)
-        items << tr("%1：%2").arg(choice.name, choice.preview);
+        items << PromptTexts::tr("%1：%2").arg(choice.name, choice.preview);
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("chooseEncodingPrompt"));
-    dialog.setWindowTitle(tr("选择文件的编码"));
-    dialog.setLabelText(tr("「%1」不是 UTF-8 编码的，但无法确定它是哪种编码。请选择读出的文字看起来正确的一种"
+    dialog.setWindowTitle(PromptTexts::tr("选择文件的编码"));
+    dialog.setLabelText(PromptTexts::tr("「%1」不是 UTF-8 编码的，但无法确定它是哪种编码。请选择读出的文字看起来正确的一种"
                            "（保存时会改存为 UTF-8）：")
                             .arg(Shown(path)));
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
     dialog.setComboBoxItems(items);
     dialog.setComboBoxEditable(false);
-    dialog.setOkButtonText(tr("按这种编码打开"));
-    dialog.setCancelButtonText(tr("取消"));
+    dialog.setOkButtonText(PromptTexts::tr("按这种编码打开"));
+    dialog.setCancelButtonText(PromptTexts::tr("取消"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const qsizetype chosen = items.indexOf(dialog.textValue());
@@ -124,16 +128,15 @@ FilePrompts MessageBoxPrompts()
                    QCoreApplication::translate("FilePrompts", "继续编辑这个文件"), QCoreApplication::translate("FilePrompts", "不用"));
     };
     prompts.restoreOverChangedFile = [](QWidget *parent, const QString &path) {
-        const auto tr = [](const char *text) { return QCoreApplication::translate("FilePrompts", text); };
-        QMessageBox box(QMessageBox::Warning, tr("文件已在磁盘上被修改"),
-                        tr("恢复的内容来自「%1」，而这个文件在内容保留之后被别的程序改过了。要怎么做？").arg(Shown(path)),
+        QMessageBox box(QMessageBox::Warning, PromptTexts::tr("文件已在磁盘上被修改"),
+                        PromptTexts::tr("恢复的内容来自「%1」，而这个文件在内容保留之后被别的程序改过了。要怎么做？").arg(Shown(path)),
                         QMessageBox::NoButton, parent);
         box.setObjectName(QStringLiteral("restoreOverChangedFilePrompt"));
-        QPushButton *keep = box.addButton(tr("继续编辑这个文件（保存前会再问）"), QMessageBox::AcceptRole);
+        QPushButton *keep = box.addButton(PromptTexts::tr("继续编辑这个文件（保存前会再问）"), QMessageBox::AcceptRole);
         keep->setObjectName(QStringLiteral("keepRestored"));
-        QPushButton *disk = box.addButton(tr("改用磁盘上的版本"), QMessageBox::DestructiveRole);
+        QPushButton *disk = box.addButton(PromptTexts::tr("改用磁盘上的版本"), QMessageBox::DestructiveRole);
         disk->setObjectName(QStringLiteral("takeDisk"));
-        QPushButton *alone = box.addButton(tr("作为新的未保存内容"), QMessageBox::RejectRole);
+        QPushButton *alone = box.addButton(PromptTexts::tr("作为新的未保存内容"), QMessageBox::RejectRole);
         alone->setObjectName(QStringLiteral("newText"));
         box.setDefaultButton(alone);
         box.setEscapeButton(alone);

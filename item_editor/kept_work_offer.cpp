@@ -34,14 +34,12 @@ QString placesOf(const document::KeptOffer &offer)
 
 } // namespace
 
-KeptWorkOffer::KeptWorkOffer(document::KeptWork *kept, QToolButton *button, QWidget *verdict,
-                             std::function<bool()> mayRestore, QObject *parent)
+KeptWorkOffer::KeptWorkOffer(document::KeptWork *kept, QToolButton *button, std::function<bool()> mayRestore,
+                             QObject *parent)
     : QObject(parent)
     , m_kept(kept)
     , m_button(button)
     , m_menu(new QMenu(button))
-    , m_verdict(verdict)
-    , m_verdictWidth(verdict->width())
     , m_mayRestore(std::move(mayRestore))
 {
     m_menu->setObjectName(QStringLiteral("keptWorkMenu"));
@@ -80,9 +78,6 @@ void KeptWorkOffer::show()
     for (const document::KeptOffer &each : m_kept->offers())
         addEntry(each);
     m_button->setVisible(shown);
-    // The verdict keeps the part of the line the offer leaves.
-    const int room = shown ? m_button->x() - m_verdict->x() - 8 : m_verdictWidth;
-    m_verdict->resize(room, m_verdict->height());
 }
 
 // One text on offer: when it was kept and its lines, or that it cannot be read; restore

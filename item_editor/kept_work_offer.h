@@ -5,7 +5,6 @@
 
 class QMenu;
 class QToolButton;
-class QWidget;
 
 namespace document {
 class KeptWork;
@@ -23,8 +22,7 @@ class KeptWorkOffer : public QObject
     Q_OBJECT
 public:
     // mayRestore runs before each restore, which it may cancel (false).
-    KeptWorkOffer(document::KeptWork *kept, QToolButton *button, QWidget *verdict, std::function<bool()> mayRestore,
-                  QObject *parent);
+    KeptWorkOffer(document::KeptWork *kept, QToolButton *button, std::function<bool()> mayRestore, QObject *parent);
 
 private:
     void show();
@@ -34,8 +32,6 @@ private:
     document::KeptWork *m_kept;
     QToolButton *m_button;
     QMenu *m_menu;
-    QWidget *m_verdict;
-    int m_verdictWidth;
     std::function<bool()> m_mayRestore;
 };
 

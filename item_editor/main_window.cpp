@@ -8,6 +8,7 @@
 #include "item_editor/game_version_choice.h"
 #include "item_editor/keep_failure_line.h"
 #include "item_editor/kept_work_offer.h"
+#include "item_editor/slip_fix.h"
 #include "item_editor/live_check.h"
 #include "item_editor/name_completion.h"
 #include "item_editor/unkept_work_prompt.h"
@@ -111,6 +112,10 @@ MainWindow::MainWindow()
     for (int position = 0; position < ui->组合框3->count(); ++position)
         listNames.insert(game::EnchantmentKey(EnchantmentKey(position)), ui->组合框3->itemText(position));
     m_liveCheck = new LiveCheck(output, ui->标签19, ui->图片框1, std::move(listNames), gameVersion->release(), this);
+    // The row's buttons, shown at times, stand at its right end, the restore offer rightmost.
+    ui->标签19->keepClearOf(ui->按钮14);
+    ui->标签19->keepClearOf(ui->slipFixButton);
+    new SlipFix(m_liveCheck->check(), output, ui->slipFixButton, this);
     // A verdict that wraps pushes the preview's group down: its bottom and the release row
     // stay, the picture gives up the height (keeping kPreviewRoom).
     const QRect groupPlace = ui->分组框3->geometry();
@@ -156,7 +161,7 @@ document::KeptWork *MainWindow::keptWork()
         });
         m_kept->setSource(KeptSourceOf(m_files->file()));
         // A restored text never joins another file's text: that file is closed first.
-        new KeptWorkOffer(m_kept, m_ui->按钮14, m_ui->标签19, [this] {
+        new KeptWorkOffer(m_kept, m_ui->按钮14, [this] {
             if (m_files->file() && !m_files->close())
                 return false;
             m_restoringIntoEmptyBox = m_ui->编辑框1->document()->isEmpty();

@@ -40,6 +40,49 @@ void VerdictLine::showVerdict(const QString &verdict, Tone tone, const QString &
     fitText();
 }
 
+void VerdictLine::keepClearOf(QWidget *button)
+{
+    if (m_buttons.isEmpty()) {
+        m_rowRight = button->geometry().right();
+        m_fullWidth = width();
+    }
+    m_buttons.append(button);
+    button->installEventFilter(this);
+    placeButtons();
+}
+
+bool VerdictLine::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Resize: // a new text
+        placeButtons();
+        break;
+    default:
+        break;
+    }
+    return shell::FilledLabel::eventFilter(watched, event);
+}
+
+void VerdictLine::placeButtons()
+{
+    constexpr int kGap = 4;
+    int right = m_rowRight;
+    int room = m_fullWidth;
+    for (QWidget *button : std::as_const(m_buttons)) {
+        if (button->isHidden())
+            continue;
+        const int left = right - button->width() + 1;
+        if (button->x() != left)
+            button->move(left, button->y());
+        room = left - x() - 2 * kGap;
+        right = left - kGap - 1;
+    }
+    if (room != width())
+        resize(room, height());
+}
+
 void VerdictLine::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -62,7 +105,7 @@ void VerdictLine::fitText()
     if (m_lineHeight == 0)
         m_lineHeight = height();
     setText(m_verdict);
-    const bool fits = fontMetrics().horizontalAdvance(m_verdict) <= contentsRect().width();
+    const bool fits = !m_verdict.contains(u'\n') && fontMetrics().horizontalAdvance(m_verdict) <= contentsRect().width();
     setWordWrap(!fits);
     setAlignment(Qt::AlignLeft | (fits ? Qt::AlignVCenter : Qt::AlignTop));
     const int wanted = fits ? m_lineHeight : std::max(m_lineHeight, heightForWidth(width()));

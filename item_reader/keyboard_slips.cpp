@@ -212,7 +212,7 @@ void LineSlips::readValue(qsizetype at)
         --end;
     const QChar open = m_line[at];
     const QChar close = m_line[end - 1];
-    auto typed = [this](QChar c) { m_quotes += QStringLiteral("「") + c + QStringLiteral("」"); };
+    auto typed = [this](QChar c) { m_quotes += ItemReader::tr("「%1」").arg(c); };
     if ((IsDoubleCurly(open) && IsDoubleCurly(close) && end - at >= 2)
         || (IsSingleCurly(open) && IsSingleCurly(close) && end - at >= 2)) {
         // The whole value in curly quotes: quoted as YAML quotes, what is between kept.

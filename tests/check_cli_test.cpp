@@ -205,6 +205,12 @@ void CheckCliTest::printsFindingsAndExitCode_data()
         << QStringList{u"--check"_s, u"-"_s} << kBroken
         << u"<stdin>:3:17: "_s + kApostrophe + u"\n<stdin>: 服务器读不进这个文件：第 3 行第 17 列有错误\n"_s
         << QStringList() << 1;
+    QTest::newRow("a full-width colon: the problem, then the line where it was typed")
+        << QStringList{u"--check"_s, u"-"_s} << u"a: \n  Id: STONE\n  Display：'x'\n  Lore:\n  - a\n"_s.toUtf8()
+        << u"<stdin>:4:3: error: 这里开始的内容没有冒号：每个设置都要写成「键: 值」。如果它是上一行文字的后半段，请把它接回上一行。\n"
+           "<stdin>:3:10: note: 第 3 行的「：」是全角冒号，请改成半角「: 」\n"
+           "<stdin>: 服务器读不进这个文件：第 4 行第 3 列有错误\n"_s
+        << QStringList() << 1;
     QTest::newRow("standard input in GB18030")
         << QStringList{u"--check"_s, u"-"_s} << kGb18030
         << u"<stdin>:3:12: "_s + kForeign + u"\n<stdin>: 可以粘贴：1 个物品，1 个提醒\n"_s << QStringList() << 0;

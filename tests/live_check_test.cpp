@@ -13,7 +13,9 @@
 #include "shell/texts.h"
 
 #include <QAccessible>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using test::click;
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void verdictTexts();
     void verdictFollowsEveryChange();
     void problemIsMarkedAndClickLeadsThere();
+    void fullWidthColonIsNamedAndMendedInOneStep();
     void previewShowsTheItemAtTheCaret();
     void previewIsHeardAsText();
 
@@ -152,6 +155,9 @@ void LiveCheckTest::verdictTexts_data()
     item_reader::Reading broken;
     broken.problem = item_reader::Problem{{3, 20}, u"问题"_s};
     QTest::newRow("problem") << broken << u"第 3 行第 20 列：问题"_s << QString();
+    broken.slips = {{{1, 2}, u"甲"_s, {}, {}}, {{2, 5}, u"乙"_s, {}, {}}};
+    QTest::newRow("problem with slips: the nearest on a line of its own")
+        << broken << u"第 3 行第 20 列：问题\n乙"_s << QString();
 }
 
 void LiveCheckTest::verdictTexts()
@@ -202,6 +208,38 @@ void LiveCheckTest::problemIsMarkedAndClickLeadsThere()
     const QTextCursor caret = box()->textCursor();
     QCOMPARE(caret.blockNumber(), 5);
     QCOMPARE(caret.positionInBlock(), 16); // just after "  Display: 'Bob'"
+}
+
+// Typed with a Chinese input method in full-width mode: the verdict names the colon's line,
+// and one click mends it, undone as one step.
+void LiveCheckTest::fullWidthColonIsNamedAndMendedInOneStep()
+{
+    auto *mend = test::control<QToolButton>(*m_window, u"slipFixButton");
+    QVERIFY(mend->isHidden());
+    box()->setFocus();
+    for (const QString &line : {u"sword:"_s, u"  Id: STONE"_s, u"  Display：'x'"_s, u"  Lore:"_s, u"  - a"_s}) {
+        QInputMethodEvent typed; // as the input method hands over what was typed
+        typed.setCommitString(line);
+        QApplication::sendEvent(box(), &typed);
+        QTest::keyClick(box(), Qt::Key_Return);
+    }
+    QTRY_VERIFY(verdict().contains(u"\n第 3 行的「：」是全角冒号，请改成半角「: 」"_s));
+    QVERIFY(verdict().startsWith(u"检查结果：第 4 行第 3 列："_s));
+    QTRY_VERIFY(mend->isVisible());
+    QCOMPARE(mend->text(), u"改成半角（第 3 行）"_s);
+    QVERIFY(mend->toolTip().contains(u"  Display: 'x'"_s));
+    const QWidget *line = test::control(*m_window, u"标签19");
+    QVERIFY(line->geometry().right() < mend->x());
+
+    QTest::mouseClick(mend, Qt::LeftButton);
+    QCOMPARE(box()->toPlainText(), u"sword:\n  Id: STONE\n  Display: 'x'\n  Lore:\n  - a\n"_s);
+    QTRY_COMPARE(verdict(), u"检查结果：可以粘贴：1 个物品"_s);
+    QVERIFY(mend->isHidden());
+    QVERIFY(line->geometry().right() > mend->geometry().right() - 16); // the verdict has its row back
+
+    box()->undo();
+    QCOMPARE(box()->toPlainText(), u"sword:\n  Id: STONE\n  Display：'x'\n  Lore:\n  - a\n"_s);
+    QTRY_VERIFY(mend->isVisible());
 }
 
 void LiveCheckTest::previewShowsTheItemAtTheCaret()

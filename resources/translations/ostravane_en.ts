@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>FolderCodes</name>
-    <message>
-        <source>物品代号「%1」在同一文件夹的 %2 第 %3 行也有：插件把一个文件夹里的物品文件读成一套，两处只有一处生效。</source>
-        <translation>The item code &quot;%1&quot; is also defined in %2 of the same folder, line %3: the plugin reads a folder&apos;s item files as one set, and only one of the two takes effect.</translation>
-    </message>
-</context>
-<context>
     <name>CheckLines</name>
     <message>
         <source>%1: 服务器读不进这个文件：第 %2 行第 %3 列有错误</source>
@@ -88,7 +81,7 @@ Files named with a leading -: put -- before them (all after -- are files):
     </message>
     <message>
         <source>和 --check 一起用：服务器的游戏版本，物品和附魔的名字按它检查（默认是最新的 %1）。</source>
-        <translation>With --check: the server's game version, which item and enchantment names are checked against (the newest, %1, unless given).</translation>
+        <translation>With --check: the server&apos;s game version, which item and enchantment names are checked against (the newest, %1, unless given).</translation>
     </message>
     <message>
         <source>不认识的游戏版本「%1」：认识的版本有 %2。</source>
@@ -350,6 +343,13 @@ Files named with a leading -: put -- before them (all after -- are files):
     <message>
         <source>没有问题或提醒</source>
         <translation>No errors or warnings</translation>
+    </message>
+</context>
+<context>
+    <name>FolderCodes</name>
+    <message>
+        <source>物品代号「%1」在同一文件夹的 %2 第 %3 行也有：插件把一个文件夹里的物品文件读成一套，两处只有一处生效。</source>
+        <translation>The item code &quot;%1&quot; is also defined in %2 of the same folder, line %3: the plugin reads a folder&apos;s item files as one set, and only one of the two takes effect.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +670,38 @@ Files named with a leading -: put -- before them (all after -- are files):
     <message>
         <source>这里的 * 引用指向了包含它自己的内容，服务器无法读取：请删掉这个引用，或者用单引号把它括起来。</source>
         <translation>This * reference points at content that contains it, which the server cannot read: remove the reference, or put it in single quotes.</translation>
+    </message>
+    <message>
+        <source>「&#x3000;」是全角空格，请改成半角空格</source>
+        <translation>&quot;&#x3000;&quot; is a full-width space: type a half-width space instead</translation>
+    </message>
+    <message>
+        <source>「－」是全角减号，列表的「- 」请用半角</source>
+        <translation>&quot;－&quot; is a full-width dash: a list&apos;s &quot;- &quot; is typed half-width</translation>
+    </message>
+    <message>
+        <source>「：」是全角冒号，请改成半角「: 」</source>
+        <translation>&quot;：&quot; is a full-width colon: type a half-width &quot;: &quot; instead</translation>
+    </message>
+    <message>
+        <source>%1是中文引号，请改成半角「&quot;」</source>
+        <translation>%1: Chinese quotation marks; type a half-width &quot; instead</translation>
+    </message>
+    <message>
+        <source>%1是中文引号，请改成半角「&apos;」</source>
+        <translation>%1: Chinese quotation marks; type a half-width &apos; instead</translation>
+    </message>
+    <message>
+        <source>「，」是全角逗号，请改成半角「, 」</source>
+        <translation>&quot;，&quot; is a full-width comma: type a half-width &quot;, &quot; instead</translation>
+    </message>
+    <message>
+        <source>第 %1 行的%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1051,11 +1083,15 @@ Write levels as plain numbers</translation>
     </message>
     <message>
         <source>服务器的游戏版本</source>
-        <translation>The server's game version</translation>
+        <translation>The server&apos;s game version</translation>
     </message>
     <message>
         <source>物品 ID 和附魔的名字按这个版本检查和补全</source>
         <translation>Item IDs and enchantment names are checked and completed for this version</translation>
+    </message>
+    <message>
+        <source>改成半角</source>
+        <translation>Make half-width</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1616,24 @@ Trigger: When the player right-clicks</translation>
     <message>
         <source>组合</source>
         <translation>Combine</translation>
+    </message>
+</context>
+<context>
+    <name>SlipFix</name>
+    <message>
+        <source>改成半角（第 %1 行）</source>
+        <translation>Make half-width (line %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>改成半角（%n 行）</source>
+        <translation>
+            <numerusform>Make half-width (%n line)</numerusform>
+            <numerusform>Make half-width (%n lines)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>第 %1 行改成：%2</source>
+        <translation>Line %1 becomes: %2</translation>
     </message>
 </context>
 <context>
