@@ -14,20 +14,25 @@ QString VerdictText(const item_reader::Reading &reading)
 {
     if (reading.problem) {
         const item_reader::Problem &problem = *reading.problem;
-        QString text = QCoreApplication::translate("Verdict", "第 %1 行第 %2 列：%3")
-                           .arg(QString::number(problem.mark.line), QString::number(problem.mark.column), problem.message);
-        // The slip nearest the problem says what it most likely is.
-        if (!reading.slips.isEmpty())
-            text += u'\n' + reading.slips.last().message;
-        return text;
+        // The slip nearest the problem says best what it is; the problem's own words are in
+        // the tooltip.
+        const QString &said = reading.slips.isEmpty() ? problem.message : reading.slips.last().message;
+        return QCoreApplication::translate("Verdict", "第 %1 行第 %2 列：%3")
+            .arg(QString::number(problem.mark.line), QString::number(problem.mark.column), said);
     }
     return item_reader::LoadsVerdict(reading.itemCount, static_cast<int>(reading.warnings.size()));
 }
 
 QString WarningList(const item_reader::Reading &reading)
 {
-    const qsizetype listed = std::min<qsizetype>(reading.warnings.size(), kListedWarnings);
     QStringList lines;
+    if (reading.problem && !reading.slips.isEmpty()) {
+        lines.append(reading.problem->message);
+        for (qsizetype i = reading.slips.size() - 2; i >= 0; --i)
+            lines.append(reading.slips[i].message);
+        return lines.join(u'\n');
+    }
+    const qsizetype listed = std::min<qsizetype>(reading.warnings.size(), kListedWarnings);
     lines.reserve(listed + 1);
     for (qsizetype i = 0; i < listed; ++i) {
         const item_reader::Warning &warning = reading.warnings[i];

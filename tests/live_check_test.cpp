@@ -156,8 +156,8 @@ void LiveCheckTest::verdictTexts_data()
     broken.problem = item_reader::Problem{{3, 20}, u"问题"_s};
     QTest::newRow("problem") << broken << u"第 3 行第 20 列：问题"_s << QString();
     broken.slips = {{{1, 2}, u"甲"_s, {}, {}}, {{2, 5}, u"乙"_s, {}, {}}};
-    QTest::newRow("problem with slips: the nearest on a line of its own")
-        << broken << u"第 3 行第 20 列：问题\n乙"_s << QString();
+    QTest::newRow("problem with slips: the nearest in the verdict, the problem's words in the tooltip")
+        << broken << u"第 3 行第 20 列：乙"_s << u"问题\n甲"_s;
 }
 
 void LiveCheckTest::verdictTexts()
@@ -223,8 +223,7 @@ void LiveCheckTest::fullWidthColonIsNamedAndMendedInOneStep()
         QApplication::sendEvent(box(), &typed);
         QTest::keyClick(box(), Qt::Key_Return);
     }
-    QTRY_VERIFY(verdict().contains(u"\n第 3 行的「：」是全角冒号，请改成半角「: 」"_s));
-    QVERIFY(verdict().startsWith(u"检查结果：第 4 行第 3 列："_s));
+    QTRY_COMPARE(verdict(), u"检查结果：第 4 行第 3 列：第 3 行的「：」是全角冒号，请改成半角「: 」"_s);
     QTRY_VERIFY(mend->isVisible());
     QCOMPARE(mend->text(), u"改成半角（第 3 行）"_s);
     QVERIFY(mend->toolTip().contains(u"  Display: 'x'"_s));
