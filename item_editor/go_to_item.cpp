@@ -1,5 +1,6 @@
 #include "item_editor/go_to_item.h"
 
+#include "item_editor/formatting_codes.h"
 #include "item_editor/go_to_mark.h"
 #include "item_editor/output_check.h"
 
@@ -13,6 +14,10 @@
 namespace item_editor {
 
 namespace {
+
+// Between an item's code and its name in the list offered: an ideographic space, which
+// neither holds.
+constexpr QChar kNameGap = u'\u3000';
 
 // The item of that code, the first of its name; one written in another case when no code
 // matches exactly.
@@ -79,23 +84,32 @@ void GoToItem::showReading(const std::shared_ptr<const CheckedText> &checked)
 {
     m_shown = checked;
     m_codesOffered = false;
+    m_entries.clear(); // they point into the reading let go
     if (isVisible())
         offerCodes();
 }
 
+// Each item is offered by its code and, when it has one, its name as the game shows it
+// ("shadow_dagger　暗影匕首"): either may be typed.
 void GoToItem::offerCodes()
 {
     if (m_codesOffered)
         return;
     m_codesOffered = true;
-    QStringList codes;
+    QStringList entries;
+    m_entries.clear();
     if (m_shown) {
-        codes.reserve(m_shown->reading.items.size());
-        for (const item_reader::Item &item : m_shown->reading.items)
-            codes.append(item.code);
-        codes.removeDuplicates();
+        entries.reserve(m_shown->reading.items.size());
+        for (const item_reader::Item &item : m_shown->reading.items) {
+            const QString name = item.display ? PlainText(*item.display).trimmed() : QString();
+            const QString entry = name.isEmpty() ? item.code : item.code + kNameGap + name;
+            if (!m_entries.contains(entry)) {
+                m_entries.insert(entry, &item);
+                entries.append(entry);
+            }
+        }
     }
-    m_codes.setStringList(codes);
+    m_codes.setStringList(entries);
 }
 
 void GoToItem::go(const QString &typed)
@@ -105,9 +119,17 @@ void GoToItem::go(const QString &typed)
     const QString code = typed.trimmed();
     if (code.isEmpty())
         return;
-    const item_reader::Item *item = m_shown ? itemOfCode(m_shown->reading.items, code) : nullptr;
+    const item_reader::Item *item = m_entries.value(typed);
+    if (!item && m_shown)
+        item = itemOfCode(m_shown->reading.items, code);
+    // Enter on a part of a code or name takes the first item offered for it.
     if (!item) {
-        m_note->setText(QCoreApplication::translate("GoToItem", "没有代号为「%1」的物品。").arg(code));
+        m_completer->setCompletionPrefix(typed);
+        if (m_completer->completionCount() > 0 && m_completer->setCurrentRow(0))
+            item = m_entries.value(m_completer->currentCompletion());
+    }
+    if (!item) {
+        m_note->setText(QCoreApplication::translate("GoToItem", "没有代号或名字里有「%1」的物品。").arg(code));
         m_note->show();
         adjustSize();
         return;

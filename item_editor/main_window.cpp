@@ -8,6 +8,7 @@
 #include "item_editor/game_version_choice.h"
 #include "item_editor/keep_failure_line.h"
 #include "item_editor/kept_work_offer.h"
+#include "item_editor/search_actions.h"
 #include "item_editor/slip_fix.h"
 #include "item_editor/live_check.h"
 #include "item_editor/name_completion.h"
@@ -133,6 +134,7 @@ MainWindow::MainWindow()
     connect(gameVersion, &GameVersionChoice::releaseChosen, m_liveCheck, &LiveCheck::setGameRelease);
     connect(gameVersion, &GameVersionChoice::releaseChosen, completion, &NameCompletion::setRelease);
     new WholeFileCheck(m_liveCheck, output, this);
+    new SearchActions(output, this);
     addFileActions(output);
 }
 

@@ -481,8 +481,9 @@ void WholeFileCheckTest::goToItemCompletesCodes_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("completions");
-    QTest::newRow("in any case, anywhere") << u"SWORD"_s << QStringList{u"Fire_Sword"_s, u"ice_sword"_s};
-    QTest::newRow("inside a code") << u"ire_s"_s << QStringList{u"Fire_Sword"_s};
+    QTest::newRow("in any case, anywhere") << u"SWORD"_s << QStringList{u"Fire_Sword　火剑"_s, u"ice_sword"_s};
+    QTest::newRow("inside a code") << u"ire_s"_s << QStringList{u"Fire_Sword　火剑"_s};
+    QTest::newRow("a display name, without its colour code") << u"火"_s << QStringList{u"Fire_Sword　火剑"_s};
     QTest::newRow("Chinese and an emoji") << u"_😀"_s << QStringList{u"剑_😀"_s};
     QTest::newRow("none") << u"axe"_s << QStringList();
 }
@@ -517,6 +518,8 @@ void WholeFileCheckTest::goToItemMovesTheCaret_data()
     QTest::newRow("a Chinese code, Enter") << u"剑_😀"_s << 0 << 8;
     QTest::newRow("the second completion") << u"sword"_s << 2 << 4;
     QTest::newRow("the first completion") << u"sword"_s << 1 << 1;
+    QTest::newRow("part of a code, Enter: the first offered") << u"ice_"_s << 0 << 4;
+    QTest::newRow("part of a name, Enter") << u"火"_s << 0 << 1;
 }
 
 void WholeFileCheckTest::goToItemMovesTheCaret()
@@ -562,7 +565,7 @@ void WholeFileCheckTest::goToUnknownItemSaysSoAndStays()
     QTest::keyClick(field, Qt::Key_Return);
     QVERIFY(goTo->isVisible());
     QVERIFY(note->isVisible());
-    QCOMPARE(note->text(), u"没有代号为「pickaxe」的物品。"_s);
+    QCOMPARE(note->text(), u"没有代号或名字里有「pickaxe」的物品。"_s);
     QCOMPARE(caretOf(m_box), caret);
 
     QTest::keyClick(field, Qt::Key_Backspace);
