@@ -14,6 +14,9 @@
 #include "item_editor/name_completion.h"
 #include "item_editor/unkept_work_prompt.h"
 #include "item_editor/whole_file_check.h"
+#include "item_editor/keys_sheet.h"
+#include "item_editor/window_action.h"
+#include "item_editor/window_menu.h"
 #include "shell/form_window.h"
 #include "shell/output_box.h"
 #include "shell/save_output.h"
@@ -25,6 +28,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QTextDocument>
@@ -133,9 +137,10 @@ MainWindow::MainWindow()
     });
     connect(gameVersion, &GameVersionChoice::releaseChosen, m_liveCheck, &LiveCheck::setGameRelease);
     connect(gameVersion, &GameVersionChoice::releaseChosen, completion, &NameCompletion::setRelease);
-    new WholeFileCheck(m_liveCheck, output, this);
-    new SearchActions(output, this);
+    auto *wholeFile = new WholeFileCheck(m_liveCheck, output, this);
+    auto *search = new SearchActions(output, this);
     addFileActions(output);
+    addWindowMenu(output, search, wholeFile);
 }
 
 bool MainWindow::openFile(const QString &path)
@@ -242,8 +247,8 @@ bool MainWindow::mayLoseUnkeptWork()
 }
 
 // The box works on a file: Ctrl+O, Ctrl+S and Ctrl+Shift+S, and in the box's context menu
-// (after Qt's own entries) 打开…, the recent files, 保存 and 保存为…; a file dropped on the
-// window or the box is opened. Every save counts as a copy for kept work.
+// (after Qt's own entries) and the window's menu 打开…, the recent files, 保存 and 保存为…;
+// a file dropped on the window or the box is opened. Every save counts as a copy for kept work.
 void MainWindow::addFileActions(QPlainTextEdit *output)
 {
     m_files = new FileSession(this, output, m_ui->fileNotice);
@@ -256,40 +261,19 @@ void MainWindow::addFileActions(QPlainTextEdit *output)
         showFileWarnings();
     });
 
-    const auto open = [this] { m_files->openWithDialog(); };
-    const auto save = [this] { m_files->save(); };
-    const auto saveAs = [this] { m_files->saveAs(); };
-    const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_O), open},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), save},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), saveAs},
-    };
-    for (const auto &[key, action] : keys)
-        connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+    const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
+    m_open = WindowAction(this, tr("打开…"), "open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_save = WindowAction(this, tr("保存"), "save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_saveAs = WindowAction(this, tr("保存为…"), "saveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(m_open, &QAction::triggered, m_files, &FileSession::openWithDialog);
+    connect(m_save, &QAction::triggered, m_files, &FileSession::save);
+    connect(m_saveAs, &QAction::triggered, m_files, &FileSession::saveAs);
 
     output->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(output, &QWidget::customContextMenuRequested, this, [this, output, open, save, saveAs](QPoint at) {
+    connect(output, &QWidget::customContextMenuRequested, this, [this, output](QPoint at) {
         const std::unique_ptr<QMenu> menu(output->createStandardContextMenu(at));
-        const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
-        const auto add = [&menu](QMenu *to, const QString &text, const char *name, QKeySequence key,
-                                 std::function<void()> action) {
-            QAction *entry = to->addAction(text);
-            entry->setObjectName(QLatin1StringView(name));
-            entry->setShortcut(key);
-            connect(entry, &QAction::triggered, menu.get(), action);
-            return entry;
-        };
         menu->addSeparator();
-        add(menu.get(), tr("打开…"), "open", QKeySequence(Qt::CTRL | Qt::Key_O), open);
-        QMenu *recent = menu->addMenu(tr("最近打开的文件"));
-        recent->setObjectName(QStringLiteral("recentFiles"));
-        const QStringList files = FileSession::recentFiles();
-        recent->setEnabled(!files.isEmpty());
-        for (const QString &file : files)
-            add(recent, QDir::toNativeSeparators(file), "recentFile", {}, [this, file] { m_files->open(file); });
-        menu->addSeparator();
-        add(menu.get(), tr("保存"), "save", QKeySequence(Qt::CTRL | Qt::Key_S), save);
-        add(menu.get(), tr("保存为…"), "saveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), saveAs);
+        addFileEntries(menu.get());
         menu->exec(output->viewport()->mapToGlobal(at));
     });
 
@@ -311,9 +295,40 @@ void MainWindow::showFileWarnings()
 // Ctrl+Z undoes and Ctrl+Shift+Z or Ctrl+Y redo the output box's last step wherever the
 // focus is (after a click it is on the button), except in a single-line field, which
 // undoes its own typing. In the box itself Qt's own keys do the same.
+// 菜单 above the box: every action of the window, with its key.
+void MainWindow::addWindowMenu(QPlainTextEdit *output, SearchActions *search, WholeFileCheck *wholeFile)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
+    auto *wrap = WindowAction(this, tr("自动换行"), "wrap", {});
+    wrap->setCheckable(true);
+    wrap->setChecked(output->lineWrapMode() != QPlainTextEdit::NoWrap);
+    connect(wrap, &QAction::toggled, output, [output](bool on) {
+        output->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        output->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    });
+    auto *keys = WindowAction(this, tr("快捷键一览"), "keysSheet", {});
+    connect(keys, &QAction::triggered, this, [this] { ShowKeysSheet(this); });
+    auto *about = WindowAction(this, tr("关于"), "about", {});
+    connect(about, &QAction::triggered, this, [this, tr] {
+        QMessageBox::about(this, tr("关于"),
+                           tr("<p><b>%1</b> %2</p><p>为 Ostravane 物品插件写物品配置：按钮写出的每一段文字，"
+                              "都按服务器的读法检查。</p><p>基于 Qt %3。</p>")
+                               .arg(windowTitle().section(QStringLiteral(" - "), -1), QCoreApplication::applicationVersion(),
+                                    QString::fromLatin1(qVersion())));
+    });
+    SetUpWindowMenu(m_ui->menuButton,
+                    {[this](QMenu *menu) { addFileEntries(menu); },
+                     {m_undo, m_redo, nullptr, search->find(), search->replace(), search->findNext(), search->findPrevious(),
+                      nullptr, search->goToLine(), wholeFile->openGoToItem()},
+                     {wrap, wholeFile->openProblemsList()},
+                     {keys, about}});
+}
+
+// Undo and redo act on the field that has the focus, else on the box: from a button too,
+// and from the window's menu.
 void MainWindow::addUndoKeys(QPlainTextEdit *output)
 {
-    const auto step = [this, output](bool undo) {
+    const auto step = [output](bool undo) {
         QLineEdit *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         if (auto *list = qobject_cast<QComboBox *>(QApplication::focusWidget()))
             field = list->lineEdit();
@@ -322,15 +337,34 @@ void MainWindow::addUndoKeys(QPlainTextEdit *output)
         else
             undo ? output->undo() : output->redo();
     };
-    const std::pair<QKeySequence, bool> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), true},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), false},
+    m_undo = WindowAction(this, QCoreApplication::translate("MainWindow", "撤销"), "undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redo = WindowAction(this, QCoreApplication::translate("MainWindow", "重做"), "redo", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(m_undo, &QAction::triggered, this, [step] { step(true); });
+    connect(m_redo, &QAction::triggered, this, [step] { step(false); });
+}
+
+// 打开…, the recent files (as they are whenever the menu opens), 保存 and 保存为….
+void MainWindow::addFileEntries(QMenu *menu)
+{
+    menu->addAction(m_open);
+    QMenu *recent = menu->addMenu(QCoreApplication::translate("MainWindow", "最近打开的文件"));
+    recent->setObjectName(QStringLiteral("recentFiles"));
+    const auto fill = [this, recent] {
+        recent->clear();
+        const QStringList files = FileSession::recentFiles();
+        for (const QString &file : files) {
+            QAction *entry = recent->addAction(QDir::toNativeSeparators(file));
+            entry->setObjectName(QStringLiteral("recentFile"));
+            connect(entry, &QAction::triggered, this, [this, file] { m_files->open(file); });
+        }
+        recent->setEnabled(!files.isEmpty());
     };
-    for (const auto &[key, undo] : keys) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, [step, undo] { step(undo); });
-    }
+    fill();
+    connect(menu, &QMenu::aboutToShow, recent, fill);
+    menu->addSeparator();
+    menu->addAction(m_save);
+    menu->addAction(m_saveAs);
 }
 
 QPlainTextEdit *MainWindow::outputBox() const

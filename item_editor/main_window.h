@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+class QAction;
+class QMenu;
 class QPlainTextEdit;
 
 namespace Ui {
@@ -18,6 +20,8 @@ namespace item_editor {
 
 class FileSession;
 class LiveCheck;
+class SearchActions;
+class WholeFileCheck;
 
 // The item editor: the making group's fields and buttons, and the output box.
 class MainWindow : public QWidget
@@ -53,12 +57,15 @@ private:
     bool mayLoseUnkeptWork();
     void addUndoKeys(QPlainTextEdit *output);
     void addFileActions(QPlainTextEdit *output);
+    void addFileEntries(QMenu *menu);
+    void addWindowMenu(QPlainTextEdit *output, SearchActions *search, WholeFileCheck *wholeFile);
     void showFileWarnings();
     void goOnWithRestoredFile(const document::KeptSource &source);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     LiveCheck *m_liveCheck = nullptr;
     FileSession *m_files = nullptr;
+    QAction *m_open = nullptr, *m_save = nullptr, *m_saveAs = nullptr, *m_undo = nullptr, *m_redo = nullptr;
     document::KeptWork *m_kept = nullptr;
     bool m_restoringIntoEmptyBox = false; // the box was empty when the last restore began
 };

@@ -1,6 +1,7 @@
 #include "item_editor/search_actions.h"
 
 #include "item_editor/find_replace.h"
+#include "item_editor/window_action.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -11,31 +12,18 @@
 
 namespace item_editor {
 
-namespace {
-
-QAction *Action(QWidget *window, const QString &text, const char *name, const QKeySequence &key)
-{
-    auto *action = new QAction(text, window);
-    action->setObjectName(QLatin1StringView(name));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    return action;
-}
-
-} // namespace
 
 SearchActions::SearchActions(QPlainTextEdit *box, QWidget *window)
     : QObject(window)
     , m_box(box)
     , m_window(window)
-    , m_find(Action(window, QCoreApplication::translate("SearchActions", "查找…"), "find", QKeySequence(Qt::CTRL | Qt::Key_F)))
-    , m_replace(Action(window, QCoreApplication::translate("SearchActions", "替换…"), "replace",
+    , m_find(WindowAction(window, QCoreApplication::translate("SearchActions", "查找…"), "find", QKeySequence(Qt::CTRL | Qt::Key_F)))
+    , m_replace(WindowAction(window, QCoreApplication::translate("SearchActions", "替换…"), "replace",
                        QKeySequence(Qt::CTRL | Qt::Key_H)))
-    , m_findNext(Action(window, QCoreApplication::translate("SearchActions", "查找下一个"), "findNext", QKeySequence(Qt::Key_F3)))
-    , m_findPrevious(Action(window, QCoreApplication::translate("SearchActions", "查找上一个"), "findPrevious",
+    , m_findNext(WindowAction(window, QCoreApplication::translate("SearchActions", "查找下一个"), "findNext", QKeySequence(Qt::Key_F3)))
+    , m_findPrevious(WindowAction(window, QCoreApplication::translate("SearchActions", "查找上一个"), "findPrevious",
                             QKeySequence(Qt::SHIFT | Qt::Key_F3)))
-    , m_goToLine(Action(window, QCoreApplication::translate("SearchActions", "转到行…"), "goToLine",
+    , m_goToLine(WindowAction(window, QCoreApplication::translate("SearchActions", "转到行…"), "goToLine",
                         QKeySequence(Qt::CTRL | Qt::Key_L)))
 {
     connect(m_find, &QAction::triggered, this, [this] { findReplace()->openFind(); });

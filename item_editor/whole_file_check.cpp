@@ -4,7 +4,10 @@
 #include "item_editor/live_check.h"
 #include "item_editor/problems_list.h"
 
-#include <QShortcut>
+#include "item_editor/window_action.h"
+
+#include <QAction>
+#include <QCoreApplication>
 
 namespace item_editor {
 
@@ -15,9 +18,12 @@ WholeFileCheck::WholeFileCheck(LiveCheck *check, QPlainTextEdit *box, QWidget *w
     , m_window(window)
 {
     const auto openList = [this] { problemsList()->open(); };
-    connect(new QShortcut(kProblemsListKey, window), &QShortcut::activated, this, openList);
+    m_openList = WindowAction(window, QCoreApplication::translate("WholeFileCheck", "问题和提醒列表"), "problemsList",
+                              kProblemsListKey);
+    connect(m_openList, &QAction::triggered, this, openList);
     connect(check, &LiveCheck::findingsListRequested, this, openList);
-    connect(new QShortcut(kGoToItemKey, window), &QShortcut::activated, this, [this] { goToItem()->open(); });
+    m_openGoTo = WindowAction(window, QCoreApplication::translate("WholeFileCheck", "转到物品…"), "goToItem", kGoToItemKey);
+    connect(m_openGoTo, &QAction::triggered, this, [this] { goToItem()->open(); });
 }
 
 ProblemsList *WholeFileCheck::problemsList()

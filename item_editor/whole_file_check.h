@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QObject>
 
+class QAction;
 class QPlainTextEdit;
 class QWidget;
 
@@ -25,6 +26,8 @@ public:
 
     ProblemsList *problemsList();
     GoToItem *goToItem();
+    QAction *openProblemsList() const { return m_openList; }
+    QAction *openGoToItem() const { return m_openGoTo; }
 
 private:
     LiveCheck *m_check;
@@ -32,6 +35,8 @@ private:
     QWidget *m_window;
     ProblemsList *m_problems = nullptr;
     GoToItem *m_goTo = nullptr;
+    QAction *m_openList = nullptr;
+    QAction *m_openGoTo = nullptr;
 };
 
 } // namespace item_editor

@@ -9,11 +9,14 @@ namespace shell {
 
 namespace {
 
-// The English translation while English is spoken; none for the forms' own Chinese.
+// The program's English while English is spoken; Qt's own Chinese while Chinese is (the
+// forms' own language needs no translation, Qt's dialogs and menus do).
 QTranslator *g_installed = nullptr;
+Language g_language = Language::Chinese;
 
-// Where the build puts the compiled English translation.
+// Where the build puts the compiled translations.
 constexpr char16_t kEnglishTranslation[] = u":/i18n/ostravane_en.qm";
+constexpr char16_t kQtChinese[] = u":/i18n/qtbase_zh_CN.qm";
 
 } // namespace
 
@@ -36,11 +39,12 @@ bool UseLanguage(Language language)
         QCoreApplication::removeTranslator(g_installed);
         delete std::exchange(g_installed, nullptr);
     }
-    if (language == Language::Chinese)
-        return true;
+    g_language = Language::Chinese;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QString::fromUtf16(kEnglishTranslation)))
-        return false;
+    const bool english = language == Language::English;
+    if (!translator->load(QString::fromUtf16(english ? kEnglishTranslation : kQtChinese)))
+        return false; // Chinese all the same: the forms' own
+    g_language = language;
     g_installed = translator.release();
     QCoreApplication::installTranslator(g_installed);
     return true;
@@ -48,7 +52,7 @@ bool UseLanguage(Language language)
 
 Language CurrentLanguage()
 {
-    return g_installed ? Language::English : Language::Chinese;
+    return g_language;
 }
 
 } // namespace shell

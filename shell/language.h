@@ -14,9 +14,10 @@ enum class Language { Chinese, English };
 // it speaks none of them, the C and POSIX locales included.
 Language LanguageFor(const QStringList &uiLanguages);
 
-// Speaks language from now on: installs its translation on the application. Call it
-// before any window is made; Chinese, the forms' own language, needs no translation.
-// False when the translation could not be loaded (the windows then stay Chinese).
+// Speaks language from now on: installs its translation on the application (for Chinese,
+// the forms' own language, Qt's own texts in Chinese). Call it before any window is made.
+// False when the translation could not be loaded (the windows then stay Chinese, Qt's
+// own texts English).
 bool UseLanguage(Language language);
 
 // The language UseLanguage() last set; Chinese before any call.

@@ -3,6 +3,7 @@
 
 #include "check/command_line.h"
 #include "child_process.h"
+#include "shell/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,15 +85,17 @@ const QByteArray kBig5 = "A:\n  Id: STONE\n  Display: '\xAF\xAB\xBC" "C'\n  Lore
 
 // The system's own words for a missing file, which the program quotes: strerror's in the
 // C locale the test gives it on Linux; Windows' own, in its language, on Windows.
-QString MissingFileReason()
+// The system's reason, in the words Qt gives it in the program's language (on Windows,
+// the system's own words).
+QString MissingFileReason(shell::Language language = shell::Language::Chinese)
 {
-#ifdef Q_OS_WIN
+    const shell::Language was = shell::CurrentLanguage();
+    shell::UseLanguage(language);
     QFile missing(u"surely-missing.yml"_s);
     missing.open(QIODevice::ReadOnly);
-    return missing.errorString();
-#else
-    return u"No such file or directory"_s;
-#endif
+    const QString reason = missing.errorString();
+    shell::UseLanguage(was);
+    return reason;
 }
 
 const QString kUnbreakable = u"warning: Unbreakable 的值「maybe」不是 true 或 false：服务器不会按你的意思处理它。"_s;
@@ -377,7 +380,7 @@ void CheckCliTest::speaksEnglishWhenTheWindowsDo_data()
                                       "broken.yml: The server cannot load this file: error at line 3, column 17\n"_s
                                    << QString() << 1;
     QTest::newRow("missing") << QStringList{u"--check"_s, u"missing.yml"_s} << QString()
-                             << u"Cannot open \"missing.yml\": the file does not exist. (%1)\n"_s.arg(MissingFileReason()) << 2;
+                             << u"Cannot open \"missing.yml\": the file does not exist. (%1)\n"_s.arg(MissingFileReason(shell::Language::English)) << 2;
     QTest::newRow("a name the release lacks")
         << QStringList{u"--check"_s, u"--game-version"_s, u"1.20.4"_s, u"names.yml"_s}
         << u"names.yml:2:7: warning: minecraft:mace is not an item of 1.20.4: it came in 1.20.5.\n"
@@ -439,8 +442,8 @@ void CheckCliTest::wrongArgumentsAndQuestions_data()
     QTest::newRow("a game version without --check")
         << QStringList{u"--game-version"_s, u"1.20.4"_s, u"loads.yml"_s} << QString()
         << u"ostravane-editor: --game-version 只能和 --check 一起用。\n"_s << 2;
-    QTest::newRow("--help") << QStringList{u"--help"_s} << u"Usage: "_s << QString() << 0;
-    QTest::newRow("-h with --check") << QStringList{u"--check"_s, u"-h"_s, u"broken.yml"_s} << u"Usage: "_s << QString() << 0;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << u"用法："_s << QString() << 0;
+    QTest::newRow("-h with --check") << QStringList{u"--check"_s, u"-h"_s, u"broken.yml"_s} << u"用法："_s << QString() << 0;
     QTest::newRow("--version") << QStringList{u"--version"_s} << u"ostravane-editor " OSTRAVANE_VERSION "\n"_s << QString()
                                << 0;
 }

@@ -310,6 +310,76 @@ Files named with a leading -: put -- before them (all after -- are files):
     </message>
 </context>
 <context>
+    <name>FindReplace</name>
+    <message>
+        <source>查找和替换</source>
+        <translation>Find and Replace</translation>
+    </message>
+    <message>
+        <source>查找(&amp;N)：</source>
+        <translation>Fi&amp;nd:</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>查找下一个(&amp;F)</source>
+        <translation>&amp;Find Next</translation>
+    </message>
+    <message>
+        <source>查找上一个(&amp;B)</source>
+        <translation>Find &amp;Previous</translation>
+    </message>
+    <message>
+        <source>替换为(&amp;P)：</source>
+        <translation>Re&amp;place with:</translation>
+    </message>
+    <message>
+        <source>替换为</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>替换(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>全部替换(&amp;A)</source>
+        <translation>Replace &amp;All</translation>
+    </message>
+    <message>
+        <source>区分大小写(&amp;C)</source>
+        <translation>Match &amp;case</translation>
+    </message>
+    <message>
+        <source>全字匹配(&amp;W)</source>
+        <translation>&amp;Whole words</translation>
+    </message>
+    <message>
+        <source>找不到「%1」。</source>
+        <translation>&quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>第 %1 行。</source>
+        <translation>Line %1.</translation>
+    </message>
+    <message>
+        <source>已到开头，从末尾接着找：第 %1 行。</source>
+        <translation>Passed the start, went on from the end: line %1.</translation>
+    </message>
+    <message>
+        <source>已到末尾，从开头接着找：第 %1 行。</source>
+        <translation>Passed the end, went on from the start: line %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已替换 %n 处（Ctrl+Z 可一次撤销）。</source>
+        <translation>
+            <numerusform>Replaced %n match (Ctrl+Z undoes it).</numerusform>
+            <numerusform>Replaced %n matches (Ctrl+Z undoes them at once).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindingTexts</name>
     <message>
         <source>第 %1 行第 %2 列，问题：%3</source>
@@ -414,8 +484,8 @@ Files named with a leading -: put -- before them (all after -- are files):
         <translation>Item code</translation>
     </message>
     <message>
-        <source>没有代号为「%1」的物品。</source>
-        <translation>No item has the code &quot;%1&quot;.</translation>
+        <source>没有代号或名字里有「%1」的物品。</source>
+        <translation>No item has &quot;%1&quot; in its code or name.</translation>
     </message>
 </context>
 <context>
@@ -772,6 +842,57 @@ Files named with a leading -: put -- before them (all after -- are files):
     </message>
 </context>
 <context>
+    <name>KeysSheet</name>
+    <message>
+        <source>快捷键一览</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>下一个 / 上一个控件</source>
+        <translation>Next / previous control</translation>
+    </message>
+    <message>
+        <source>Tab / Shift+Tab</source>
+        <translation>Tab / Shift+Tab</translation>
+    </message>
+    <message>
+        <source>在输出框里换行</source>
+        <translation>New line in the output box</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>服务器的游戏版本</source>
+        <translation>The server&apos;s game version</translation>
+    </message>
+    <message>
+        <source>Alt+V</source>
+        <translation>Alt+V</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Quendril Ostravane编辑器 </source>
@@ -1093,6 +1214,38 @@ Write levels as plain numbers</translation>
         <source>改成半角</source>
         <translation>Make half-width</translation>
     </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>打开、保存、查找和替换、快捷键一览</source>
+        <translation>Open, save, find and replace, keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Wrap Lines</translation>
+    </message>
+    <message>
+        <source>快捷键一览</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;为 Ostravane 物品插件写物品配置：按钮写出的每一段文字，都按服务器的读法检查。&lt;/p&gt;&lt;p&gt;基于 Qt %3。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Writes item definitions for the Ostravane item plugin: every piece of text the buttons write is checked the way the server reads it.&lt;/p&gt;&lt;p&gt;Built with Qt %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>NoteWindow</name>
@@ -1245,6 +1398,37 @@ So here is the syntax as posted on Varnhold.</translation>
     <message>
         <source>无法为原来的内容做备份</source>
         <translation>the earlier content could not be backed up</translation>
+    </message>
+</context>
+<context>
+    <name>SearchActions</name>
+    <message>
+        <source>查找…</source>
+        <translation>Find…</translation>
+    </message>
+    <message>
+        <source>替换…</source>
+        <translation>Replace…</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <source>查找上一个</source>
+        <translation>Find Previous</translation>
+    </message>
+    <message>
+        <source>转到行…</source>
+        <translation>Go to Line…</translation>
+    </message>
+    <message>
+        <source>转到行</source>
+        <translation>Go to Line</translation>
+    </message>
+    <message>
+        <source>行号（1 - %1）：</source>
+        <translation>Line number (1 - %1):</translation>
     </message>
 </context>
 <context>
@@ -1696,6 +1880,36 @@ Trigger: When the player right-clicks</translation>
     <message>
         <source>检查结果：%1</source>
         <translation>Check result: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileCheck</name>
+    <message>
+        <source>问题和提醒列表</source>
+        <translation>Problems and Warnings List</translation>
+    </message>
+    <message>
+        <source>转到物品…</source>
+        <translation>Go to Item…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,44 @@
+#include "item_editor/window_menu.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QToolButton>
+
+namespace item_editor {
+
+namespace {
+
+void AddEntries(QMenu *menu, const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        if (action)
+            menu->addAction(action);
+        else
+            menu->addSeparator();
+    }
+}
+
+} // namespace
+
+void SetUpWindowMenu(QToolButton *button, MenuEntries entries)
+{
+    auto *menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("windowMenu"));
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, entries = std::move(entries)] {
+        if (!menu->isEmpty())
+            return;
+        const auto submenu = [menu](const char *title, const char *name) {
+            QMenu *part = menu->addMenu(QCoreApplication::translate("WindowMenu", title));
+            part->setObjectName(QLatin1StringView(name));
+            return part;
+        };
+        entries.file(submenu(QT_TRANSLATE_NOOP("WindowMenu", "文件(&F)"), "fileMenu"));
+        AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "编辑(&E)"), "editMenu"), entries.edit);
+        AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "视图(&V)"), "viewMenu"), entries.view);
+        AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "帮助(&H)"), "helpMenu"), entries.help);
+    });
+}
+
+} // namespace item_editor
