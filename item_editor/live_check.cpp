@@ -1,5 +1,6 @@
 #include "item_editor/live_check.h"
 
+#include "item_editor/finding_texts.h"
 #include "item_editor/go_to_mark.h"
 #include "item_editor/item_preview.h"
 #include "item_editor/item_tooltip.h"
@@ -17,6 +18,9 @@ namespace item_editor {
 namespace {
 
 const QColor kProblemLine(255, 220, 220);
+const QColor kErrorMark(220, 0, 0);
+const QColor kWarningMark(230, 140, 0);
+const QColor kNoteMark(40, 110, 220);
 
 // The item whose lines hold the line, else the last item; nullptr without items.
 const item_reader::Item *itemAt(const QList<item_reader::Item> &items, int line)
@@ -55,6 +59,44 @@ LiveCheck::LiveCheck(QPlainTextEdit *box, VerdictLine *verdict, ItemPreview *pre
     connect(&m_check, &OutputCheck::checked, this, &LiveCheck::showReading);
     connect(box, &QPlainTextEdit::cursorPositionChanged, this, &LiveCheck::showItemAtCaret);
     connect(verdict, &VerdictLine::clicked, this, &LiveCheck::goToVerdict);
+    if (auto *lined = qobject_cast<shell::MultiLineEditBox *>(box))
+        lined->showLineNumbers([this](const QTextBlock &line) { return markOf(line); });
+}
+
+// The findings of the line, in the margin: the colour of the gravest, and every one's words.
+std::optional<shell::MultiLineEditBox::LineMark> LiveCheck::markOf(const QTextBlock &line) const
+{
+    const std::shared_ptr<const CheckedText> checked = m_check.latest();
+    if (!checked || checked->findings.isEmpty())
+        return std::nullopt;
+    using item_reader::Finding;
+    const QList<Finding> &findings = checked->findings;
+    const int at = checked->lineAt(line.position());
+    // Sorted by place, but for a problem's notes, which follow it: a text that does not load
+    // has few findings, looked through one by one.
+    auto from = findings.begin();
+    if (findings.size() > 64)
+        from = std::lower_bound(findings.begin(), findings.end(), at,
+                                [](const Finding &finding, int wanted) { return finding.mark.line < wanted; });
+    std::optional<shell::MultiLineEditBox::LineMark> mark;
+    Finding::Severity gravest = Finding::Severity::Note;
+    for (auto finding = from; finding != findings.end(); ++finding) {
+        if (finding->mark.line != at) {
+            if (findings.size() > 64)
+                break;
+            continue;
+        }
+        if (!mark || finding->severity == Finding::Severity::Error
+            || (finding->severity == Finding::Severity::Warning && gravest == Finding::Severity::Note)) {
+            gravest = finding->severity;
+        }
+        mark = shell::MultiLineEditBox::LineMark{{}, mark ? mark->text + u'\n' + FindingText(*finding) : FindingText(*finding)};
+    }
+    if (mark)
+        mark->colour = gravest == Finding::Severity::Error ? kErrorMark
+            : gravest == Finding::Severity::Warning        ? kWarningMark
+                                                           : kNoteMark;
+    return mark;
 }
 
 void LiveCheck::showReading(const std::shared_ptr<const CheckedText> &checked)
@@ -75,6 +117,8 @@ void LiveCheck::showReading(const std::shared_ptr<const CheckedText> &checked)
         marks.append(mark);
     }
     m_box->setExtraSelections(marks);
+    if (auto *lined = qobject_cast<shell::MultiLineEditBox *>(m_box))
+        lined->updateLineMarks();
     m_shownItem = nullptr;
     showItemAtCaret();
 }

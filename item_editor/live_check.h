@@ -1,6 +1,7 @@
 #pragma once
 
 #include "item_editor/output_check.h"
+#include "shell/controls.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,7 +16,9 @@ class VerdictLine;
 // Shows what the server would make of the output box's text, live: the verdict line says
 // whether it loads (a click on it goes to the problem or the warning, or asks for the list
 // of them when there are more), the problem's line is marked in the box, and the preview
-// draws the item that holds the caret (else the last item).
+// draws the item that holds the caret (else the last item). The box numbers its lines in a
+// margin, where each line with a finding is marked (red, orange, blue for a note), its
+// words on hover.
 class LiveCheck : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,7 @@ private:
     void showReading(const std::shared_ptr<const CheckedText> &checked);
     void showItemAtCaret();
     void goToVerdict();
+    std::optional<shell::MultiLineEditBox::LineMark> markOf(const QTextBlock &line) const;
 
     QPlainTextEdit *m_box;
     VerdictLine *m_verdict;

@@ -4,7 +4,10 @@
 #include "document/undo_history.h"
 #include "shell/texts.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
 #include <QListView>
 #include <QScrollBar>
 #include <QMimeData>
@@ -20,6 +23,7 @@ namespace {
 
 constexpr int kDroppedDownHeight = 160; // field and list together
 constexpr int kBorderHeight = 2;        // one 3-D edge, top or bottom
+constexpr int kMarkRoom = 8;            // a line's mark, left of its number
 
 class TallerItemDelegate : public QStyledItemDelegate
 {
@@ -127,6 +131,124 @@ MultiLineEditBox::MultiLineEditBox(QWidget *parent)
     setTabChangesFocus(true);
     hideInactiveSelection(this);
     document::UndoHistory::of(document());
+}
+
+// The margin of line numbers: painted and asked by the box, which knows where its lines are.
+class LineNumberMargin : public QWidget
+{
+public:
+    explicit LineNumberMargin(MultiLineEditBox *box)
+        : QWidget(box), m_box(box)
+    {
+        setObjectName(QStringLiteral("lineNumbers"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { m_box->paintLineNumbers(event); }
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            const QTextBlock line = m_box->lineAtHeight(help->pos().y());
+            const std::optional<MultiLineEditBox::LineMark> mark = line.isValid() && m_box->m_marks
+                ? m_box->m_marks(line)
+                : std::nullopt;
+            if (mark)
+                QToolTip::showText(help->globalPos(), mark->text, this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    MultiLineEditBox *m_box;
+};
+
+void MultiLineEditBox::showLineNumbers(LineMarks marks)
+{
+    m_marks = std::move(marks);
+    if (!m_lineNumbers) {
+        m_lineNumbers = new LineNumberMargin(this);
+        connect(this, &QPlainTextEdit::blockCountChanged, this, &MultiLineEditBox::fitLineNumbers);
+        connect(this, &QPlainTextEdit::updateRequest, m_lineNumbers, [this](const QRect &rect, int dy) {
+            if (dy)
+                m_lineNumbers->scroll(0, dy);
+            else
+                m_lineNumbers->update(0, rect.y(), m_lineNumbers->width(), rect.height());
+        });
+        m_lineNumbers->show();
+    }
+    fitLineNumbers();
+}
+
+void MultiLineEditBox::updateLineMarks()
+{
+    if (m_lineNumbers)
+        m_lineNumbers->update();
+}
+
+// As wide as the largest number, and room for a mark before it.
+void MultiLineEditBox::fitLineNumbers()
+{
+    const int digits = int(QString::number(std::max(blockCount(), 10)).size());
+    const int width = fontMetrics().horizontalAdvance(u'9') * digits + kMarkRoom + 4;
+    if (viewportMargins().left() != width)
+        setViewportMargins(width, 0, 0, 0);
+    const QRect inside = contentsRect();
+    m_lineNumbers->setGeometry(inside.left(), inside.top(), width, inside.height());
+}
+
+void MultiLineEditBox::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    if (m_lineNumbers)
+        fitLineNumbers();
+}
+
+// Only the lines in sight are painted: a text of hundreds of thousands of lines costs the
+// margin no more than a short one.
+void MultiLineEditBox::paintLineNumbers(QPaintEvent *event)
+{
+    QPainter painter(m_lineNumbers);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    const int width = m_lineNumbers->width();
+    const int lineHeight = fontMetrics().height();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF place = blockBoundingGeometry(block).translated(contentOffset());
+        if (place.top() > event->rect().bottom())
+            break;
+        if (!block.isVisible() || place.bottom() < event->rect().top())
+            continue;
+        const int top = int(place.top());
+        if (m_marks) {
+            if (const std::optional<LineMark> mark = m_marks(block)) {
+                painter.save();
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(mark->colour);
+                const int size = kMarkRoom - 2;
+                painter.drawEllipse(QRect(1, top + (lineHeight - size) / 2, size, size));
+                painter.restore();
+            }
+        }
+        painter.drawText(QRect(kMarkRoom, top, width - kMarkRoom - 2, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(block.blockNumber() + 1));
+    }
+}
+
+QTextBlock MultiLineEditBox::lineAtHeight(int y) const
+{
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF place = blockBoundingGeometry(block).translated(contentOffset());
+        if (place.top() > y)
+            break;
+        if (place.bottom() >= y)
+            return block;
+    }
+    return {};
 }
 
 QMimeData *MultiLineEditBox::createMimeDataFromSelection() const

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <functional>
+#include <optional>
 
 namespace shell {
 
@@ -61,9 +64,32 @@ class MultiLineEditBox : public QPlainTextEdit
 public:
     explicit MultiLineEditBox(QWidget *parent = nullptr);
 
+    // A mark beside a line in the margin: its colour and what it says on hover.
+    struct LineMark {
+        QColor colour;
+        QString text;
+    };
+    // Which mark a line has (its first block, from 0), if any; asked only for lines in sight.
+    using LineMarks = std::function<std::optional<LineMark>(const QTextBlock &line)>;
+    // Shows each line's number in a margin at the box's left, with its mark, if any.
+    void showLineNumbers(LineMarks marks);
+    // The marks changed: the margin is painted again.
+    void updateLineMarks();
+    QWidget *lineNumbers() const { return m_lineNumbers; }
+
 protected:
     QMimeData *createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class LineNumberMargin;
+    void fitLineNumbers();
+    void paintLineNumbers(QPaintEvent *event);
+    QTextBlock lineAtHeight(int y) const;
+
+    QWidget *m_lineNumbers = nullptr;
+    LineMarks m_marks;
 };
 
 // A drop-down list with an edit field: typing inserts nothing into the list and completes

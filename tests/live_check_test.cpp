@@ -9,13 +9,16 @@
 #include "item_editor/verdict.h"
 #include "item_editor/verdict_line.h"
 #include "item_reader/read_items.h"
+#include "shell/controls.h"
 #include "shell/output_box.h"
 #include "shell/texts.h"
 
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
+#include <QHelpEvent>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using test::click;
@@ -55,6 +58,19 @@ private Q_SLOTS:
 
 private:
     QString verdict() const { return test::control<QLabel>(*m_window, u"标签19")->accessibleName(); }
+    // What the line-number margin says on hover beside a line (from 1).
+    QString marginTip(int line) const
+    {
+        auto *lined = qobject_cast<shell::MultiLineEditBox *>(box());
+        QWidget *margin = lined ? lined->lineNumbers() : nullptr;
+        if (!margin)
+            return u"no margin"_s;
+        QTextCursor at(box()->document()->findBlockByNumber(line - 1));
+        const QPoint place(margin->width() / 2, box()->cursorRect(at).center().y());
+        QHelpEvent hover(QEvent::ToolTip, place, margin->mapToGlobal(place));
+        QApplication::sendEvent(margin, &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
     QPlainTextEdit *box() const { return m_window->outputBox(); }
     item_editor::ItemPreview *preview() const { return test::control<item_editor::ItemPreview>(*m_window, u"图片框1"); }
     void addItem(const QString &code, const QString &name)
@@ -229,6 +245,10 @@ void LiveCheckTest::fullWidthColonIsNamedAndMendedInOneStep()
     QVERIFY(mend->toolTip().contains(u"  Display: 'x'"_s));
     const QWidget *line = test::control(*m_window, u"标签19");
     QVERIFY(line->geometry().right() < mend->x());
+    // The margin marks the problem's line and the slip's, their words on hover.
+    QCOMPARE(marginTip(2), QString());
+    QCOMPARE(marginTip(3), u"第 3 行的「：」是全角冒号，请改成半角「: 」"_s);
+    QVERIFY2(marginTip(4).startsWith(u"第 4 行第 3 列，问题："_s), qPrintable(marginTip(4)));
 
     QTest::mouseClick(mend, Qt::LeftButton);
     QCOMPARE(box()->toPlainText(), u"sword:\n  Id: STONE\n  Display: 'x'\n  Lore:\n  - a\n"_s);
