@@ -5,11 +5,13 @@
 #include "item_editor/live_check.h"
 #include "item_editor/main_window.h"
 #include "shell/fatal.h"
+#include "shell/language.h"
 #include "shell/output_box.h"
 #include "wiring.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
@@ -85,6 +87,8 @@ void recordMemory(ChildReport &report)
 item_editor::MainWindow *createMainWindow()
 {
     QApplication::setApplicationName(QStringLiteral("ostravane-editor"));
+    // As the program starts: its language (Qt's own Chinese texts included) before the window.
+    shell::UseLanguage(shell::LanguageFor(QLocale::system().uiLanguages()));
     auto *window = shell::CreateMainWindowOrFail([] { return new item_editor::MainWindow; });
     window->setAttribute(Qt::WA_DeleteOnClose);
     WireWindows(window);

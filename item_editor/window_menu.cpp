@@ -22,13 +22,14 @@ void AddEntries(QMenu *menu, const QList<QAction *> &actions)
 
 void SetUpWindowMenu(QToolButton *button, MenuEntries entries)
 {
-    auto *menu = new QMenu(button);
-    menu->setObjectName(QStringLiteral("windowMenu"));
-    button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, entries = std::move(entries)] {
-        if (!menu->isEmpty())
+    // A menu is a window of its own: made at the first press, not with the window. After
+    // that the button opens it itself.
+    QObject::connect(button, &QToolButton::pressed, button, [button, entries = std::move(entries)] {
+        if (button->menu())
             return;
+        auto *menu = new QMenu(button);
+        menu->setObjectName(QStringLiteral("windowMenu"));
         const auto submenu = [menu](const char *title, const char *name) {
             QMenu *part = menu->addMenu(QCoreApplication::translate("WindowMenu", title));
             part->setObjectName(QLatin1StringView(name));
@@ -38,6 +39,8 @@ void SetUpWindowMenu(QToolButton *button, MenuEntries entries)
         AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "编辑(&E)"), "editMenu"), entries.edit);
         AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "视图(&V)"), "viewMenu"), entries.view);
         AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "帮助(&H)"), "helpMenu"), entries.help);
+        button->setMenu(menu);
+        button->showMenu();
     });
 }
 

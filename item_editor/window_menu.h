@@ -19,7 +19,7 @@ struct MenuEntries {
 
 // The window's menu behind `button` (菜单, above the output box), where it takes the form no
 // room: 文件, 编辑, 视图 and 帮助, each entry one of the window's actions with its key
-// beside it. Built when first opened.
+// beside it. Made at the button's first press.
 void SetUpWindowMenu(QToolButton *button, MenuEntries entries);
 
 } // namespace item_editor

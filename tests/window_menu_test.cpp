@@ -47,10 +47,18 @@ private:
     QMenu *windowMenu()
     {
         auto *button = test::control<QToolButton>(*m_window, u"menuButton");
-        QMenu *menu = button ? button->menu() : nullptr;
-        if (menu)
-            Q_EMIT menu->aboutToShow(); // built at its first opening
-        return menu;
+        if (!button)
+            return static_cast<QMenu *>(nullptr);
+        if (!button->menu()) {
+            // Made at the first press, which opens it: closed again once shown.
+            QTimer::singleShot(0, button, [button] {
+                if (button->menu())
+                    button->menu()->close();
+            });
+            QTest::mousePress(button, Qt::LeftButton);
+            QTest::mouseRelease(button, Qt::LeftButton);
+        }
+        return button->menu();
     }
 
     std::unique_ptr<item_editor::MainWindow> m_window;
