@@ -21,6 +21,8 @@ const QColor kProblemLine(255, 220, 220);
 const QColor kErrorMark(220, 0, 0);
 const QColor kWarningMark(230, 140, 0);
 const QColor kNoteMark(40, 110, 220);
+// A reading with a problem has its notes after it, out of place order, and few findings.
+constexpr qsizetype kFewFindings = 64;
 
 // The item whose lines hold the line, else the last item; nullptr without items.
 const item_reader::Item *itemAt(const QList<item_reader::Item> &items, int line)
@@ -74,15 +76,16 @@ std::optional<shell::MultiLineEditBox::LineMark> LiveCheck::markOf(const QTextBl
     const int at = checked->lineAt(line.position());
     // Sorted by place, but for a problem's notes, which follow it: a text that does not load
     // has few findings, looked through one by one.
+    const bool sorted = findings.size() > kFewFindings;
     auto from = findings.begin();
-    if (findings.size() > 64)
+    if (sorted)
         from = std::lower_bound(findings.begin(), findings.end(), at,
                                 [](const Finding &finding, int wanted) { return finding.mark.line < wanted; });
     std::optional<shell::MultiLineEditBox::LineMark> mark;
     Finding::Severity gravest = Finding::Severity::Note;
     for (auto finding = from; finding != findings.end(); ++finding) {
         if (finding->mark.line != at) {
-            if (findings.size() > 64)
+            if (sorted)
                 break;
             continue;
         }

@@ -8,13 +8,13 @@
 #include "item_editor/game_version_choice.h"
 #include "item_editor/keep_failure_line.h"
 #include "item_editor/kept_work_offer.h"
-#include "item_editor/search_actions.h"
-#include "item_editor/slip_fix.h"
+#include "item_editor/keys_sheet.h"
 #include "item_editor/live_check.h"
 #include "item_editor/name_completion.h"
+#include "item_editor/search_actions.h"
+#include "item_editor/slip_fix.h"
 #include "item_editor/unkept_work_prompt.h"
 #include "item_editor/whole_file_check.h"
-#include "item_editor/keys_sheet.h"
 #include "item_editor/window_action.h"
 #include "item_editor/window_menu.h"
 #include "shell/form_window.h"
@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSessionManager>
-#include <QShortcut>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -292,9 +291,6 @@ void MainWindow::showFileWarnings()
     m_liveCheck->setExtraWarnings(std::move(warnings));
 }
 
-// Ctrl+Z undoes and Ctrl+Shift+Z or Ctrl+Y redo the output box's last step wherever the
-// focus is (after a click it is on the button), except in a single-line field, which
-// undoes its own typing. In the box itself Qt's own keys do the same.
 // 菜单 above the box: every action of the window, with its key.
 void MainWindow::addWindowMenu(QPlainTextEdit *output, SearchActions *search, WholeFileCheck *wholeFile)
 {
@@ -324,8 +320,9 @@ void MainWindow::addWindowMenu(QPlainTextEdit *output, SearchActions *search, Wh
                      {keys, about}});
 }
 
-// Undo and redo act on the field that has the focus, else on the box: from a button too,
-// and from the window's menu.
+// Ctrl+Z undoes and Ctrl+Shift+Z or Ctrl+Y redo the output box's last step wherever the
+// focus is (after a click it is on the button), from the window's menu too, except in a
+// single-line field, which undoes its own typing. In the box itself Qt's own keys do the same.
 void MainWindow::addUndoKeys(QPlainTextEdit *output)
 {
     const auto step = [output](bool undo) {

@@ -12,7 +12,6 @@
 
 namespace item_editor {
 
-
 SearchActions::SearchActions(QPlainTextEdit *box, QWidget *window)
     : QObject(window)
     , m_box(box)
