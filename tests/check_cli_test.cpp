@@ -162,12 +162,20 @@ Run CheckCliTest::run(const QStringList &arguments, const QByteArray &input, con
     if (prepare)
         prepare(editor);
     editor.start(QStringLiteral(EDITOR), arguments);
-    if (!editor.waitForStarted(10000))
+    // Generous waits: under Wine on a loaded machine a start alone can take seconds. A run
+    // that does not end says why, so a failure names its cause rather than an empty output.
+    if (!editor.waitForStarted(60000)) {
+        qWarning("the editor did not start: %s", qPrintable(editor.errorString()));
         return {};
+    }
     editor.write(input);
     editor.closeWriteChannel();
-    if (!editor.waitForFinished(60000))
+    if (!editor.waitForFinished(120000)) {
+        qWarning("the editor did not end: %s", qPrintable(editor.errorString()));
+        editor.kill();
+        editor.waitForFinished();
         return {};
+    }
     Run result{test::OutputText(editor.readAllStandardOutput()), test::OutputText(editor.readAllStandardError()),
                editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1};
     return result;
