@@ -27,6 +27,25 @@ public:
     }
 };
 
+// Each suggested name with the player's name for it, where the installed game has one:
+// "GOLDEN_SWORD（金剑）". `find` gives the game's item or enchantment a name stands for.
+template<typename Find>
+QStringList WithLocalNames(const QStringList &names, const LocalNames *local, Find find, bool items)
+{
+    if (!local)
+        return names;
+    QStringList shown;
+    for (const QString &name : names) {
+        const GameName *known = find(name);
+        const QString own = !known ? QString() : items ? local->item(*known) : local->enchantment(*known);
+        // A name the same as the suggestion's (English names in an English game) adds nothing.
+        shown.append(own.isEmpty() || own.compare(name, Qt::CaseInsensitive) == 0
+                         ? name
+                         : Words::tr("%1（%2）").arg(name, own));
+    }
+    return shown;
+}
+
 QString Shown(const QString &text)
 {
     return text.size() > 30 ? text.left(30) + u'…' : text;
@@ -44,7 +63,7 @@ QString OtherReleases(quint64 releases, int release)
 }
 
 // The warning's words for an Id `release` lacks, or nothing when it has it.
-QString IdMessage(const QString &written, int release)
+QString IdMessage(const QString &written, int release, const LocalNames *local)
 {
     const GameName *item = FindItem(written);
     if (item && item->in(release))
@@ -60,6 +79,7 @@ QString IdMessage(const QString &written, int release)
     } else if (!item) {
         nearest = NearestNames(ItemKey(written), ItemCandidates(release));
     }
+    nearest = WithLocalNames(nearest, local, [](const QString &name) { return FindItem(name); }, true);
     if (item)
         return Words::tr("%1 不是 %2 的物品：%3").arg(Shown(written), version, OtherReleases(item->releases, release))
             + (nearest.isEmpty() ? Words::tr("。") : Words::Suggestion(nearest));
@@ -68,7 +88,7 @@ QString IdMessage(const QString &written, int release)
     return Words::tr("%1 不是 %2 的物品").arg(Shown(written), version) + Words::Suggestion(nearest);
 }
 
-QString EnchantmentMessage(const QString &written, int release)
+QString EnchantmentMessage(const QString &written, int release, const LocalNames *local)
 {
     const GameName *enchantment = FindEnchantment(written, release);
     if (enchantment && enchantment->in(release))
@@ -83,6 +103,8 @@ QString EnchantmentMessage(const QString &written, int release)
         for (const Candidate &candidate : EnchantmentCandidates(release, style))
             if (candidate.key == EnchantmentKey(enchantment->display) && nearest.isEmpty())
                 nearest.append(candidate.shown);
+        nearest = WithLocalNames(
+            nearest, local, [release](const QString &name) { return FindEnchantment(name, release); }, false);
         return Words::tr("附魔「%1」不是 %2 的附魔：%3").arg(name, version, OtherReleases(enchantment->releases, release))
             + (nearest.isEmpty() ? Words::tr("。") : Words::Suggestion(nearest));
     }
@@ -91,34 +113,37 @@ QString EnchantmentMessage(const QString &written, int release)
     nearest = NearestNames(EnchantmentKey(written), EnchantmentCandidates(release, style));
     if (nearest.isEmpty())
         return {};
+    nearest = WithLocalNames(
+            nearest, local, [release](const QString &name) { return FindEnchantment(name, release); }, false);
     return Words::tr("附魔「%1」不是 %2 的附魔").arg(name, version) + Words::Suggestion(nearest);
 }
 
 } // namespace
 
-QList<item_reader::Warning> NameWarnings(const QList<item_reader::Item> &items, int release, std::stop_token stop)
+QList<item_reader::Warning> NameWarnings(const QList<item_reader::Item> &items, int release, std::stop_token stop,
+                                         const LocalNames *local)
 {
     QList<item_reader::Warning> warnings;
     // A text repeats its names: each is judged once.
     QHash<QString, QString> idMessages, enchantmentMessages;
-    const auto judged = [](QHash<QString, QString> &messages, const QString &written, int release, auto judge) {
+    const auto judged = [release, local](QHash<QString, QString> &messages, const QString &written, auto judge) {
         auto it = messages.constFind(written);
         if (it == messages.cend())
-            it = messages.insert(written, judge(written, release));
+            it = messages.insert(written, judge(written, release, local));
         return *it;
     };
     for (const item_reader::Item &item : items) {
         if (stop.stop_requested())
             return {};
         if (item.id) {
-            const QString message = judged(idMessages, item.id->text, release, IdMessage);
+            const QString message = judged(idMessages, item.id->text, IdMessage);
             if (!message.isEmpty())
                 warnings.append({item.id->line, message, item.id->column});
         }
         for (const item_reader::Enchantment &enchantment : item.enchantments) {
             if (enchantment.level.isNull())
                 continue; // no "name:level" at all: the reader's own warning says so
-            const QString message = judged(enchantmentMessages, enchantment.name, release, EnchantmentMessage);
+            const QString message = judged(enchantmentMessages, enchantment.name, EnchantmentMessage);
             if (!message.isEmpty())
                 warnings.append({enchantment.line, message, enchantment.column});
         }
@@ -128,12 +153,13 @@ QList<item_reader::Warning> NameWarnings(const QList<item_reader::Item> &items, 
     return warnings;
 }
 
-item_reader::Reading ReadItemsForGame(const QString &text, int release, std::stop_token stop)
+item_reader::Reading ReadItemsForGame(const QString &text, int release, std::stop_token stop,
+                                      const LocalNames *local)
 {
     item_reader::Reading reading = item_reader::ReadItems(text, stop);
     if (reading.problem || stop.stop_requested())
         return reading;
-    const QList<item_reader::Warning> names = NameWarnings(reading.items, release, stop);
+    const QList<item_reader::Warning> names = NameWarnings(reading.items, release, stop, local);
     if (names.isEmpty())
         return reading;
     QList<item_reader::Warning> merged;

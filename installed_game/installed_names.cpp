@@ -113,17 +113,18 @@ NamesReading ReadInstalledNames(const QString &folder, int release, const QStrin
     if (file && !names)
         why = Words::tr("%1 的语言文件 %2 已损坏").arg(version->name, language);
     const QString asked = game::GameTables::releases().value(release);
+    // Which version speaks for the release: the release itself, or the newest installed.
     const QString which = version->release == release
         ? Words::tr("游戏文件夹 %1 里的 %2").arg(shownFolder, version->name)
-        : Words::tr("游戏文件夹 %1 里没有 %2，用的是已安装的最新版本 %3").arg(shownFolder, asked, version->name);
+        : Words::tr("游戏文件夹 %1 里没有 %2，已安装的最新版本 %3").arg(shownFolder, asked, version->name);
     if (!names) {
-        reading.note = which + Words::tr("：%1，").arg(why) + builtIn;
+        reading.note = Words::tr("%1：%2，").arg(which, why) + builtIn;
         return reading;
     }
     names->language = language;
     names->version = version->name;
     reading.names = std::make_shared<const game::LocalNames>(std::move(*names));
-    reading.note = Words::tr("物品和附魔的名称取自%1（%2）。").arg(which, language);
+    reading.note = Words::tr("%1：物品和附魔的名称取自它的 %2 语言文件。").arg(which, language);
     return reading;
 }
 

@@ -11,6 +11,7 @@ namespace item_editor {
 namespace {
 
 constexpr int kMargin = 4;
+constexpr int kPicture = 32; // an item's picture, as large as the game's inventory slot at scale 2
 
 QString hint()
 {
@@ -34,13 +35,16 @@ public:
     {
     }
 
-    void setLines(const QList<TooltipLine> &lines, QSize hintSize)
+    void setLines(const QList<TooltipLine> &lines, const QImage &picture, QSize hintSize)
     {
         m_lines = lines;
-        resize(lines.isEmpty() ? hintSize : TooltipSize(lines, tooltipFont(this)) + QSize(2 * kMargin, 2 * kMargin));
+        m_picture = lines.isEmpty() ? QImage() : picture;
+        const QSize tooltip = TooltipSize(lines, tooltipFont(this)) + QSize(pictureRoom() + 2 * kMargin, 2 * kMargin);
+        resize(lines.isEmpty() ? hintSize : tooltip.expandedTo(QSize(0, kPicture + 2 * kMargin)));
         update();
     }
     const QList<TooltipLine> &lines() const { return m_lines; }
+    const QImage &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -52,11 +56,19 @@ protected:
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, hint());
             return;
         }
-        DrawTooltip(painter, QPoint(kMargin, kMargin), m_lines, tooltipFont(this));
+        if (!m_picture.isNull()) {
+            // The game's pixels, each a square block: no smoothing.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(QRect(kMargin, kMargin, kPicture, kPicture), m_picture);
+        }
+        DrawTooltip(painter, QPoint(kMargin + pictureRoom(), kMargin), m_lines, tooltipFont(this));
     }
 
 private:
+    int pictureRoom() const { return m_picture.isNull() ? 0 : kPicture + kMargin; }
+
     QList<TooltipLine> m_lines;
+    QImage m_picture;
 };
 
 } // namespace
@@ -72,10 +84,10 @@ ItemPreview::ItemPreview(QWidget *parent)
     showItem({});
 }
 
-void ItemPreview::showItem(const QList<TooltipLine> &lines, const QString &note)
+void ItemPreview::showItem(const QList<TooltipLine> &lines, const QString &note, const QImage &picture)
 {
     auto *canvas = static_cast<Canvas *>(widget());
-    canvas->setLines(lines, viewport()->size());
+    canvas->setLines(lines, picture, viewport()->size());
     QStringList plain;
     for (const TooltipLine &line : lines)
         plain.append(PlainText(line.text));
@@ -97,4 +109,10 @@ const QList<TooltipLine> &ItemPreview::lines() const
     return static_cast<const Canvas *>(widget())->lines();
 }
 
+const QImage &ItemPreview::picture() const
+{
+    return static_cast<const Canvas *>(widget())->picture();
+}
+
 } // namespace item_editor
+

@@ -2,6 +2,7 @@
 
 #include "item_editor/tooltip_painter.h"
 
+#include <QImage>
 #include <QScrollArea>
 
 namespace item_editor {
@@ -15,9 +16,11 @@ public:
     explicit ItemPreview(QWidget *parent = nullptr);
 
     // No lines: no item to show. `note`, when given, is the preview's tooltip: what the
-    // drawing cannot say (enchantments that are not the game's).
-    void showItem(const QList<TooltipLine> &lines, const QString &note = {});
+    // drawing cannot say (enchantments that are not the game's). A picture, when given, is
+    // drawn left of the name at 32 pixels, its pixels as the game shows them (no smoothing).
+    void showItem(const QList<TooltipLine> &lines, const QString &note = {}, const QImage &picture = {});
     const QList<TooltipLine> &lines() const;
+    const QImage &picture() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "item_editor/formatting_codes.h"
 #include "game/game_names.h"
+#include "game/local_names.h"
 #include "item_reader/read_items.h"
 
 #include <QCoreApplication>
@@ -26,21 +27,31 @@ bool isCurse(const game::GameName &enchantment)
 
 // Without a display name the game shows the item's own name; for an Id it does not know,
 // the code stands in for it.
-QString ItemName(const item_reader::Item &item, int release)
+const game::GameName *KnownItem(const item_reader::Item &item, int release)
+{
+    const game::GameName *known = item.id ? game::FindItem(item.id->text) : nullptr;
+    return known && known->in(release) ? known : nullptr;
+}
+
+QString ItemName(const item_reader::Item &item, int release, const game::LocalNames *local)
 {
     if (item.display)
         return *item.display;
-    if (item.id)
-        if (const game::GameName *known = game::FindItem(item.id->text); known && known->in(release))
-            return known->display;
+    if (const game::GameName *known = KnownItem(item, release)) {
+        const QString own = local ? local->item(*known) : QString();
+        return own.isEmpty() ? known->display : own;
+    }
     return item.code;
 }
 
 // The name an enchantment the game knows is shown by: the enchantment list's (its texts
-// are the names the user picks from), except Curse of Vanishing, which the list calls
+// are the names the user picks from) unless the installed game names it, except Curse of Vanishing, which the list calls
 // 消失组织 (a slip of the form's) and the game 消失诅咒.
-QString ShownName(const game::GameName &known, const QHash<QString, QString> &listNames)
+QString ShownName(const game::GameName &known, const QHash<QString, QString> &listNames,
+                  const game::LocalNames *local)
 {
+    if (const QString own = local ? local->enchantment(known) : QString(); !own.isEmpty())
+        return own;
     if (known.name == u"vanishing_curse")
         return QCoreApplication::translate("ItemPreview", "消失诅咒");
     return listNames.value(game::EnchantmentKey(known.display),
@@ -73,16 +84,23 @@ QStringList ForeignEnchantments(const item_reader::Item &item, int release)
     return names;
 }
 
-QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release)
+QString GameItemId(const item_reader::Item &item, int release)
+{
+    const game::GameName *known = KnownItem(item, release);
+    return known ? known->name.toLower() : QString();
+}
+
+QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release,
+                               const game::LocalNames *local)
 {
     QList<TooltipLine> lines;
     // Only a name given by Display is italic: the game draws its own names upright.
-    lines.append({ItemName(item, release), item.enchantments.isEmpty() ? kWhite : kAqua, item.display.has_value()});
+    lines.append({ItemName(item, release, local), item.enchantments.isEmpty() ? kWhite : kAqua, item.display.has_value()});
     for (const item_reader::Enchantment &enchantment : item.enchantments) {
         const game::GameName *known = game::FindEnchantment(enchantment.name, release);
         if (known && !known->in(release))
             known = nullptr;
-        const QString name = known ? ShownName(*known, listNames) : enchantment.name;
+        const QString name = known ? ShownName(*known, listNames, local) : enchantment.name;
         const QString level = known ? GameLevel(enchantment.level, known->maximum) : RomanLevel(enchantment.level);
         lines.append({level.isEmpty() ? name : name + u' ' + level, known && isCurse(*known) ? kRed : kGrey, false});
     }

@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+namespace game {
+struct LocalNames;
+}
 namespace item_reader {
 struct Item;
 }
@@ -18,8 +21,14 @@ namespace item_editor {
 // knows in `release` (by any of its names) is shown by the name listNames gives it (keyed
 // by game::EnchantmentKey of its English or game name: the name the enchantment list
 // shows), else by its English name; Curse of Vanishing by the game's own 消失诅咒; any
-// other as written.
-QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release);
+// other as written. With the names of the user's installed game (`local`), the item's own
+// name and the enchantments' are those the player's game shows, where it has them.
+QList<TooltipLine> ItemTooltip(const item_reader::Item &item, const QHash<QString, QString> &listNames, int release,
+                               const game::LocalNames *local = nullptr);
+
+// The game's id of the item's Id when the game has it in `release` (diamond_sword): its
+// picture's name. Empty for any other.
+QString GameItemId(const item_reader::Item &item, int release);
 
 // The names of the item's enchantments that are none of the game's in `release` (another
 // plugin's, or a slip), each once, in the item's order.

@@ -7,6 +7,7 @@
 #include "item_editor/verdict.h"
 #include "item_editor/verdict_line.h"
 #include "game/name_checks.h"
+#include "installed_game/installed_game.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -36,11 +37,12 @@ const item_reader::Item *itemAt(const QList<item_reader::Item> &items, int line)
     return &items.last();
 }
 
-// Reads the text as the server does and checks its names against the game's release.
-OutputCheck::Reader GameReader(int release)
+// Reads the text as the server does and checks its names against the game's release, with
+// the installed game's names beside its suggestions when they are read.
+OutputCheck::Reader GameReader(int release, game::SharedLocalNames local = nullptr)
 {
-    return [release](const QString &text, std::stop_token stop) {
-        return game::ReadItemsForGame(text, release, std::move(stop));
+    return [release, local = std::move(local)](const QString &text, std::stop_token stop) {
+        return game::ReadItemsForGame(text, release, std::move(stop), local.get());
     };
 }
 
@@ -144,7 +146,11 @@ void LiveCheck::showItemAtCaret()
         ? QString()
         : QCoreApplication::translate("ItemPreview", "不是游戏自带的附魔（由别的插件加上，游戏里的样子由那个插件决定）：%1")
               .arg(foreign.join(QCoreApplication::translate("ItemPreview", "、")));
-    m_preview->showItem(ItemTooltip(*item, m_listNames, m_release), note);
+    // The installed game's names and picture: asked for here, at the first item shown.
+    const game::SharedLocalNames local = m_game ? m_game->names() : nullptr;
+    m_shownPicture = m_game ? GameItemId(*item, m_release) : QString();
+    const QImage picture = m_shownPicture.isEmpty() ? QImage() : m_game->picture(m_shownPicture);
+    m_preview->showItem(ItemTooltip(*item, m_listNames, m_release, local.get()), note, picture);
 }
 
 void LiveCheck::setGameRelease(int release)
@@ -152,7 +158,30 @@ void LiveCheck::setGameRelease(int release)
     if (release == m_release)
         return;
     m_release = release;
-    m_check.setReader(GameReader(release)); // the text is read again, and the preview follows
+    setReader(); // the text is read again, and the preview follows
+}
+
+void LiveCheck::setReader()
+{
+    m_readWith = m_game ? m_game->names() : nullptr;
+    m_check.setReader(GameReader(m_release, m_readWith));
+}
+
+void LiveCheck::useInstalledGame(installed_game::InstalledGame *game)
+{
+    m_game = game;
+    connect(game, &installed_game::InstalledGame::namesRead, this, [this] {
+        // Read again only when the names differ from those it was read with: none read
+        // (no game) leaves the reading as it is.
+        if (m_game->names() != m_readWith)
+            setReader();
+    });
+    connect(game, &installed_game::InstalledGame::pictureRead, this, [this](const QString &id) {
+        if (id != m_shownPicture)
+            return;
+        m_shownItem = nullptr;
+        showItemAtCaret();
+    });
 }
 
 void LiveCheck::goToVerdict()

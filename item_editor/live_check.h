@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/local_names.h"
 #include "item_editor/output_check.h"
 #include "shell/controls.h"
 
@@ -7,6 +8,10 @@
 #include <QObject>
 
 class QPlainTextEdit;
+
+namespace installed_game {
+class InstalledGame;
+}
 
 namespace item_editor {
 
@@ -34,6 +39,9 @@ public:
     void setExtraWarnings(QList<item_reader::Warning> warnings) { m_check.setExtraWarnings(std::move(warnings)); }
     // Names checked and the item previewed against another release of the game from now on.
     void setGameRelease(int release);
+    // The user's installed game: its names in the preview and beside the warnings'
+    // suggestions, its pictures in the preview, once read (asked for at the first item shown).
+    void useInstalledGame(installed_game::InstalledGame *game);
 
 Q_SIGNALS:
     // The verdict line was clicked while the reading has more than one place to go to.
@@ -43,6 +51,7 @@ private:
     void showReading(const std::shared_ptr<const CheckedText> &checked);
     void showItemAtCaret();
     void goToVerdict();
+    void setReader();
     std::optional<shell::MultiLineEditBox::LineMark> markOf(const QTextBlock &line) const;
 
     QPlainTextEdit *m_box;
@@ -52,6 +61,9 @@ private:
     int m_release;
     OutputCheck m_check;
     const item_reader::Item *m_shownItem = nullptr;
+    installed_game::InstalledGame *m_game = nullptr;
+    QString m_shownPicture; // the game's id of the item shown
+    game::SharedLocalNames m_readWith; // the names the text is read with
 };
 
 } // namespace item_editor

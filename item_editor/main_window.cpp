@@ -5,6 +5,7 @@
 #include "item_editor/file_session.h"
 #include "game/game_names.h"
 #include "item_editor/fragments.h"
+#include "item_editor/game_folder_choice.h"
 #include "item_editor/game_version_choice.h"
 #include "item_editor/keep_failure_line.h"
 #include "item_editor/kept_work_offer.h"
@@ -111,6 +112,9 @@ MainWindow::MainWindow()
     // Names are checked, completed and previewed against the server's release of the game.
     auto *gameVersion = new GameVersionChoice(ui->gameVersionList, this);
     auto *completion = new NameCompletion(ui->编辑框3, ui->编辑框7, gameVersion->release(), this);
+    // The installed game's names and pictures, read when first needed.
+    m_gameFolder = new GameFolderChoice(this, ui->gameVersionList, gameVersion->release());
+    completion->useInstalledGame(m_gameFolder->game());
     // The preview names each enchantment the list has as the list does.
     QHash<QString, QString> listNames;
     for (int position = 0; position < ui->组合框3->count(); ++position)
@@ -134,6 +138,8 @@ MainWindow::MainWindow()
         for (QWidget *row : {static_cast<QWidget *>(ui->gameVersionLabel), static_cast<QWidget *>(ui->gameVersionList)})
             row->move(row->x(), rowTop - down);
     });
+    m_liveCheck->useInstalledGame(m_gameFolder->game());
+    connect(gameVersion, &GameVersionChoice::releaseChosen, m_gameFolder, &GameFolderChoice::setRelease);
     connect(gameVersion, &GameVersionChoice::releaseChosen, m_liveCheck, &LiveCheck::setGameRelease);
     connect(gameVersion, &GameVersionChoice::releaseChosen, completion, &NameCompletion::setRelease);
     auto *wholeFile = new WholeFileCheck(m_liveCheck, output, this);
@@ -316,7 +322,8 @@ void MainWindow::addWindowMenu(QPlainTextEdit *output, SearchActions *search, Wh
                     {[this](QMenu *menu) { addFileEntries(menu); },
                      {m_undo, m_redo, nullptr, search->find(), search->replace(), search->findNext(), search->findPrevious(),
                       nullptr, search->goToLine(), wholeFile->openGoToItem()},
-                     {wrap, wholeFile->openProblemsList()},
+                     {wrap, wholeFile->openProblemsList(), nullptr, m_gameFolder->pickFolder(),
+                      m_gameFolder->standardFolder()},
                      {keys, about}});
 }
 

@@ -19,6 +19,7 @@ struct KeptSource;
 namespace item_editor {
 
 class FileSession;
+class GameFolderChoice;
 class LiveCheck;
 class SearchActions;
 class WholeFileCheck;
@@ -64,6 +65,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     LiveCheck *m_liveCheck = nullptr;
+    GameFolderChoice *m_gameFolder = nullptr;
     FileSession *m_files = nullptr;
     QAction *m_open = nullptr, *m_save = nullptr, *m_saveAs = nullptr, *m_undo = nullptr, *m_redo = nullptr;
     document::KeptWork *m_kept = nullptr;

@@ -2,17 +2,37 @@
 
 #include "game/game_names.h"
 #include "game/nearest_names.h"
+#include "installed_game/installed_game.h"
 #include "item_editor/offered_list.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
-#include <QStringListModel>
+#include <QIcon>
+#include <QPixmap>
+#include <QStandardItemModel>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace item_editor {
+
+namespace {
+
+constexpr int kNameRole = Qt::UserRole; // the name a row offers, as written into the box
+constexpr int kPicture = 32;
+
+// The game's picture at 32 pixels, each of its pixels a square block, as the game draws it;
+// at twice that for a screen of twice the pixels, so that nothing smooths it there either.
+QIcon GamePixels(const QImage &picture)
+{
+    QIcon icon;
+    for (const int side : {kPicture, 2 * kPicture})
+        icon.addPixmap(QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    return icon;
+}
+
+} // namespace
 
 NameOffer::NameOffer(QLineEdit *box, Key key, Names names, int release)
     : QObject(box)
@@ -34,6 +54,16 @@ void NameOffer::setRelease(int release)
         typed(m_box->text());
 }
 
+void NameOffer::setLocalNames(LocalName localName, Picture picture)
+{
+    m_localName = std::move(localName);
+    m_picture = std::move(picture);
+    m_namesRead = false;
+    // What was typed while the names were read is offered again, with them.
+    if (m_box->hasFocus() && !m_box->text().isEmpty())
+        typed(m_box->text());
+}
+
 void NameOffer::readNames()
 {
     if (m_namesRead)
@@ -42,8 +72,12 @@ void NameOffer::readNames()
     m_names = m_namesOf(m_release);
     m_keys.clear();
     m_keys.reserve(m_names.size());
-    for (const QString &name : std::as_const(m_names))
+    m_locals.clear();
+    for (const QString &name : std::as_const(m_names)) {
         m_keys.push_back(m_key(name));
+        if (m_localName)
+            m_locals.push_back(m_localName(name).toCaseFolded());
+    }
 }
 
 QStringList NameOffer::offeredFor(const QString &typed)
@@ -52,15 +86,18 @@ QStringList NameOffer::offeredFor(const QString &typed)
     if (key.isEmpty())
         return {};
     readNames();
+    // The player's names are matched as typed, in any case.
+    const QString local = typed.trimmed().toCaseFolded();
     QStringList same, starting, containing;
     std::vector<size_t> others;
     for (size_t i = 0; i < m_keys.size(); ++i) {
         const QString &name = m_keys[i];
-        if (name == key)
+        const QString own = m_locals.empty() || local.isEmpty() ? QString() : m_locals[i];
+        if (name == key || (!own.isEmpty() && own == local))
             same.append(m_names[qsizetype(i)]);
-        else if (name.startsWith(key))
+        else if (name.startsWith(key) || (!own.isEmpty() && own.startsWith(local)))
             starting.append(m_names[qsizetype(i)]);
-        else if (name.contains(key))
+        else if (name.contains(key) || (!own.isEmpty() && own.contains(local)))
             containing.append(m_names[qsizetype(i)]);
         else
             others.push_back(i);
@@ -98,6 +135,10 @@ QStringList NameOffer::nearMisses(const QString &key, const std::vector<size_t> 
 // into the box when it is taken, as one undoable edit, and Tab leaves the box as always.
 void NameOffer::typed(const QString &text)
 {
+    if (!m_wanted) {
+        m_wanted = true;
+        Q_EMIT namesWanted();
+    }
     const QStringList offered = offeredFor(text);
     // Nothing to offer but what is typed already: no list.
     if (offered.isEmpty() || (offered.size() == 1 && m_key(offered.first()) == m_key(text))) {
@@ -106,7 +147,7 @@ void NameOffer::typed(const QString &text)
         return;
     }
     if (!m_completer) {
-        m_offered = new QStringListModel(this);
+        m_offered = new QStandardItemModel(this);
         m_completer = new QCompleter(m_offered, this);
         // The list shows what offeredFor() ranks, as it is.
         m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -116,27 +157,94 @@ void NameOffer::typed(const QString &text)
         m_completer->popup()->setMinimumWidth(
             m_box->fontMetrics().horizontalAdvance(u"LIGHT_WEIGHTED_PRESSURE_PLATE__"_s));
         m_list = new OfferedList(m_completer->popup(), m_box);
-        connect(m_completer, qOverload<const QString &>(&QCompleter::activated), this, [this](const QString &name) {
-            m_box->selectAll();
-            m_box->insert(name);
-        });
+        // The box gets the name, whatever the row shows beside it.
+        connect(m_completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
+                [this](const QModelIndex &row) {
+                    m_box->selectAll();
+                    m_box->insert(row.data(kNameRole).toString());
+                });
     }
-    m_offered->setStringList(offered);
+    showOffered(offered);
     m_completer->complete();
     m_list->placeUnderBox();
+}
+
+// One row a name: the name, and the player's name for it beside; the item's picture at
+// 32 pixels, its pixels as the game shows them.
+void NameOffer::showOffered(const QStringList &offered)
+{
+    m_offered->clear();
+    bool pictures = false;
+    for (const QString &name : offered) {
+        const QString own = m_localName ? m_localName(name) : QString();
+        auto *row = new QStandardItem(own.isEmpty() ? name : name + u'\u3000' + own);
+        row->setData(name, kNameRole);
+        row->setEditable(false);
+        if (const QImage picture = m_picture ? m_picture(name) : QImage(); !picture.isNull()) {
+            row->setIcon(GamePixels(picture));
+            pictures = true;
+        }
+        m_offered->appendRow(row);
+    }
+    if (pictures || m_picture)
+        m_completer->popup()->setIconSize(QSize(kPicture, kPicture));
+}
+
+void NameOffer::pictureRead()
+{
+    if (!m_completer || !m_completer->popup()->isVisible() || !m_picture)
+        return;
+    for (int i = 0; i < m_offered->rowCount(); ++i) {
+        QStandardItem *row = m_offered->item(i);
+        if (row->icon().isNull())
+            if (const QImage picture = m_picture(row->data(kNameRole).toString()); !picture.isNull())
+                row->setIcon(GamePixels(picture));
+    }
 }
 
 NameCompletion::NameCompletion(QLineEdit *itemBox, QLineEdit *enchantmentBox, int release, QObject *parent)
     : QObject(parent)
     , m_items(new NameOffer(itemBox, game::ItemKey, game::ItemNames, release))
     , m_enchantments(new NameOffer(enchantmentBox, game::EnchantmentKey, game::EnchantmentNames, release))
+    , m_release(release)
 {
 }
 
 void NameCompletion::setRelease(int release)
 {
+    m_release = release;
     m_items->setRelease(release);
     m_enchantments->setRelease(release);
+}
+
+void NameCompletion::useInstalledGame(installed_game::InstalledGame *game)
+{
+    m_game = game;
+    for (NameOffer *offer : {m_items, m_enchantments})
+        connect(offer, &NameOffer::namesWanted, game, [game] { game->read(); });
+    connect(game, &installed_game::InstalledGame::namesRead, this, &NameCompletion::namesRead);
+    connect(game, &installed_game::InstalledGame::pictureRead, m_items, &NameOffer::pictureRead);
+}
+
+void NameCompletion::namesRead()
+{
+    const game::SharedLocalNames local = m_game->names();
+    if (!local) {
+        m_items->setLocalNames({});
+        m_enchantments->setLocalNames({});
+        return;
+    }
+    installed_game::InstalledGame *game = m_game;
+    m_items->setLocalNames(
+        [local](const QString &name) {
+            const game::GameName *item = game::FindItem(name);
+            return item ? local->item(*item) : QString();
+        },
+        [game](const QString &name) { return game->picture(name.toLower()); });
+    m_enchantments->setLocalNames([local, release = m_release](const QString &name) {
+        const game::GameName *enchantment = game::FindEnchantment(name, release);
+        return enchantment ? local->enchantment(*enchantment) : QString();
+    });
 }
 
 } // namespace item_editor

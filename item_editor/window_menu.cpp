@@ -33,6 +33,8 @@ void SetUpWindowMenu(QToolButton *button, MenuEntries entries)
         const auto submenu = [menu](const char *title, const char *name) {
             QMenu *part = menu->addMenu(QCoreApplication::translate("WindowMenu", title));
             part->setObjectName(QLatin1StringView(name));
+            // An entry with a tooltip of its own (where the game's names come from) shows it.
+            part->setToolTipsVisible(true);
             return part;
         };
         entries.file(submenu(QT_TRANSLATE_NOOP("WindowMenu", "文件(&F)"), "fileMenu"));

@@ -46,14 +46,14 @@ zcat "$doc/changelog.gz" | head -n1 | grep -q "^ostravane-editor ($version) " \
   || fail "the changelog's first entry is not for $version: $(zcat "$doc/changelog.gz" | head -n1)"
 
 # Depends: the names alone, without versions; Qt's widgets at least, and only run-time
-# libraries of the C++ toolchain, Qt and uchardet, which tells a file's encoding (never a
-# -dev package or a test tool; the item reader is the program's own, so no YAML library
-# either).
+# libraries of the C++ toolchain, Qt, uchardet, which tells a file's encoding, and libzip,
+# which reads the installed game's jar (never a -dev package or a test tool; the item
+# reader is the program's own, so no YAML library either).
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | sed '/^$/d' | sort -u)
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libuchardet0; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libuchardet0 libzip4; do
   grep -qx -- "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
-unexpected=$(grep -vE '^(libc6|libgcc-s1|libstdc\+\+6|libqt6[a-z0-9]*6|qt6-base-abi|libuchardet0)$' <<<"$depends" || true)
+unexpected=$(grep -vE '^(libc6|libgcc-s1|libstdc\+\+6|libqt6[a-z0-9]*6|qt6-base-abi|libuchardet0|libzip4)$' <<<"$depends" || true)
 [ -z "$unexpected" ] || fail "Depends names $(echo $unexpected): $(field Depends)"
 # The program reads Qt's private text-document API: it runs only with the Qt it was built with.
 field Depends | tr ',' '\n' | sed 's/^[[:space:]]*//' | grep -qxF "qt6-base-abi (= $qt_version)" \

@@ -423,6 +423,25 @@ Files named with a leading -: put -- before them (all after -- are files):
     </message>
 </context>
 <context>
+    <name>GameFolderChoice</name>
+    <message>
+        <source>选择游戏文件夹…</source>
+        <translation>Choose the Game Folder…</translation>
+    </message>
+    <message>
+        <source>使用默认的游戏文件夹</source>
+        <translation>Use the Standard Game Folder</translation>
+    </message>
+    <message>
+        <source>选择游戏文件夹（.minecraft，里面有 versions 和 assets）</source>
+        <translation>Choose the game folder (.minecraft, holding versions and assets)</translation>
+    </message>
+    <message>
+        <source>物品和附魔在游戏里的名称、物品的图片取自游戏文件夹 %1（用到时才读取，不下载任何东西）。</source>
+        <translation>The game&apos;s names of items and enchantments and the items&apos; pictures come from the game folder %1 (read when first needed; nothing is downloaded).</translation>
+    </message>
+</context>
+<context>
     <name>GameNames</name>
     <message>
         <source>%1 或 %2</source>
@@ -472,6 +491,10 @@ Files named with a leading -: put -- before them (all after -- are files):
         <source>附魔「%1」不是 %2 的附魔</source>
         <translation>The enchantment &quot;%1&quot; is not one of %2</translation>
     </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>GoToItem</name>
@@ -486,6 +509,57 @@ Files named with a leading -: put -- before them (all after -- are files):
     <message>
         <source>没有代号或名字里有「%1」的物品。</source>
         <translation>No item has &quot;%1&quot; in its code or name.</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledGame</name>
+    <message>
+        <source>资源索引 %1 缺失或已损坏</source>
+        <translation>the asset index %1 is missing or damaged</translation>
+    </message>
+    <message>
+        <source>资源索引 %1 里没有 %2 的语言文件</source>
+        <translation>the asset index %1 names no %2 language file</translation>
+    </message>
+    <message>
+        <source>语言文件 %1 缺失或已损坏</source>
+        <translation>the language file %1 is missing or damaged</translation>
+    </message>
+    <message>
+        <source>游戏文件 %1 缺失或已损坏</source>
+        <translation>the game&apos;s file %1 is missing or damaged</translation>
+    </message>
+    <message>
+        <source>用的是程序自带的英文名称。</source>
+        <translation>the program&apos;s own English names are used.</translation>
+    </message>
+    <message>
+        <source>没有找到游戏文件夹 %1，</source>
+        <translation>No game folder found at %1; </translation>
+    </message>
+    <message>
+        <source>游戏文件夹 %1 里没有安装正式版的游戏，</source>
+        <translation>The game folder %1 holds no installed release of the game; </translation>
+    </message>
+    <message>
+        <source>%1 的语言文件 %2 已损坏</source>
+        <translation>the %2 language file of %1 is damaged</translation>
+    </message>
+    <message>
+        <source>游戏文件夹 %1 里的 %2</source>
+        <translation>Release %2 in the game folder %1</translation>
+    </message>
+    <message>
+        <source>游戏文件夹 %1 里没有 %2，已安装的最新版本 %3</source>
+        <translation>The game folder %1 has no %2; the newest release installed is %3</translation>
+    </message>
+    <message>
+        <source>%1：%2，</source>
+        <translation>%1: %2; </translation>
+    </message>
+    <message>
+        <source>%1：物品和附魔的名称取自它的 %2 语言文件。</source>
+        <translation>%1: the names of items and enchantments come from its %2 language file.</translation>
     </message>
 </context>
 <context>
