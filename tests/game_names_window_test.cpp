@@ -32,7 +32,7 @@ QStringList offered(const QLineEdit *box)
     if (!completer || !completer->popup()->isVisible())
         return names;
     for (int row = 0; row < completer->popup()->model()->rowCount(); ++row)
-        names.append(completer->popup()->model()->index(row, 0).data().toString());
+        names.append(completer->popup()->model()->index(row, 0).data(Qt::UserRole).toString()); // the name taken
     return names;
 }
 

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -142,6 +143,21 @@ inline void buildWholeItem(const QWidget &w)
     click(w, u"按钮7");
     click(w, u"按钮9");
     click(w, u"按钮12");
+}
+
+// Chinese through the input method, as it arrives from a person; ASCII key by key.
+inline void typeInto(QLineEdit *field, const QString &text)
+{
+    bool ascii = true;
+    for (QChar character : text)
+        ascii = ascii && character.unicode() < 0x80;
+    if (ascii) {
+        QTest::keyClicks(field, text);
+        return;
+    }
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(field, &typed);
 }
 
 } // namespace test

@@ -17,7 +17,6 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCompleter>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -65,21 +64,6 @@ QStringList shownEntries(QListView *list)
     for (int row = 0; row < list->model()->rowCount(); ++row)
         shown.append(list->model()->index(row, 0).data().toString());
     return shown;
-}
-
-// Chinese through the input method, as it arrives from a person; ASCII key by key.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    bool ascii = true;
-    for (QChar character : text)
-        ascii = ascii && character.unicode() < 0x80;
-    if (ascii) {
-        QTest::keyClicks(field, text);
-        return;
-    }
-    QInputMethodEvent typed;
-    typed.setCommitString(text);
-    QApplication::sendEvent(field, &typed);
 }
 
 // Where the caret is: the line (from 1) and the position in it in UTF-16 units.
@@ -499,7 +483,7 @@ void WholeFileCheckTest::goToItemCompletesCodes()
     QTRY_COMPARE(QApplication::activePopupWidget(), m_window->findChild<item_editor::GoToItem *>());
     QVERIFY(field->hasFocus());
     QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), u"转到物品"_s);
-    typeInto(field, typed);
+    test::typeInto(field, typed);
     QStringList offered;
     QAbstractItemModel *model = field->completer()->completionModel();
     for (int row = 0; row < model->rowCount(); ++row)
@@ -534,7 +518,7 @@ void WholeFileCheckTest::goToItemMovesTheCaret()
     auto *field = m_window->findChild<QLineEdit *>(u"goToItemField"_s);
     QVERIFY(goTo && field);
     QTRY_VERIFY(goTo->isVisible());
-    typeInto(field, typed);
+    test::typeInto(field, typed);
     QWidget *completions = field->completer()->popup();
     if (completionsDown > 0) {
         QTRY_VERIFY(completions->isVisible());
@@ -561,7 +545,7 @@ void WholeFileCheckTest::goToUnknownItemSaysSoAndStays()
     auto *note = m_window->findChild<QLabel *>(u"goToItemNote"_s);
     QVERIFY(goTo && field && note);
     QTRY_VERIFY(goTo->isVisible());
-    typeInto(field, u"pickaxe"_s);
+    test::typeInto(field, u"pickaxe"_s);
     QTest::keyClick(field, Qt::Key_Return);
     QVERIFY(goTo->isVisible());
     QVERIFY(note->isVisible());
