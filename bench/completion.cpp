@@ -1,43 +1,68 @@
 #include "bench/completion.h"
 
 #include "bench/platform.h"
+#include "installed_game/installed_game.h"
+#include "item_editor/game_folder_choice.h"
 #include "item_editor/main_window.h"
+#include "shell/save_output.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 namespace bench {
 
-QJsonObject MeasureCompletion(int rounds)
+QJsonObject MeasureCompletion(int rounds, const QString &gameFolder)
 {
+    shell::ProgramSettings().setValue(QStringLiteral("game/folder"), gameFolder);
     item_editor::MainWindow window;
     ShowAndWait(window);
     auto *box = window.findChild<QLineEdit *>(QStringLiteral("编辑框3"));
     box->setFocus();
+    // The game's names are read in the background at the first keystroke: read before the
+    // keystrokes are timed.
+    auto *game = window.findChild<item_editor::GameFolderChoice *>()->game();
+    game->read();
+    QElapsedTimer reading;
+    reading.start();
+    while (game->isReading() && !reading.hasExpired(10000))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!game->names())
+        std::fprintf(stderr, "completion: the game's names were not read: %s\n", qPrintable(game->note()));
 
     std::vector<double> times;
+    const auto timed = [&](const std::function<void()> &key) {
+        QElapsedTimer timer;
+        timer.start();
+        key();
+        QCoreApplication::processEvents(); // the list laid out and painted
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    };
+    const auto erase = [&](qsizetype count) {
+        for (qsizetype i = 0; i < count; ++i)
+            timed([box] { QTest::keyClick(box, Qt::Key_Backspace); });
+    };
     const QString typed = QStringLiteral("diamond_sword");
+    const QString chinese = QStringLiteral("钻石剑");
     for (int round = 0; round < rounds; ++round) {
-        const auto answer = [&](Qt::Key key, QChar letter) {
-            QElapsedTimer timer;
-            timer.start();
-            if (letter.isNull())
-                QTest::keyClick(box, key);
-            else
-                QTest::keyClick(box, letter.toLatin1());
-            QCoreApplication::processEvents(); // the list laid out and painted
-            times.push_back(timer.nsecsElapsed() / 1e6);
-        };
         for (QChar letter : typed)
-            answer(letter == u'_' ? Qt::Key_Underscore : Qt::Key(letter.toUpper().unicode()), letter);
-        for (qsizetype i = 0; i < typed.size(); ++i)
-            answer(Qt::Key_Backspace, QChar());
+            timed([box, letter] { QTest::keyClick(box, letter.toLatin1()); });
+        erase(typed.size());
+        for (QChar character : chinese)
+            timed([box, character] {
+                QInputMethodEvent committed;
+                committed.setCommitString(character);
+                QApplication::sendEvent(box, &committed);
+            });
+        erase(chinese.size());
     }
     QJsonArray all;
     for (double ms : times)

@@ -21,6 +21,7 @@
 #include "bench/item_text.h"
 #include "bench/platform.h"
 #include "bench/completion.h"
+#include "bench/game_stand_in.h"
 #include "bench/preview_paint.h"
 #include "bench/reading_figures.h"
 #include "bench/results.h"
@@ -35,6 +36,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -46,6 +48,8 @@
 #include <ctime>
 #include <thread>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -580,7 +584,15 @@ int main(int argc, char *argv[])
     const QJsonObject keystrokes{{"quick", interactions.quick(true, 8, 25)}, {"paced", interactions.paced(true, 6)}};
 
     const QJsonObject previewPaints = bench::MeasurePreviewPaints(20);
-    const QJsonObject completion = bench::MeasureCompletion(10);
+    // An installed game of a full game's size, made here.
+    QTemporaryDir gameFolder;
+    const qsizetype languageBytes = bench::MakeGameStandIn(gameFolder.path());
+    QJsonObject gameNames = bench::MeasureGameNamesLoad(gameFolder.path(), 10);
+    gameNames.insert(u"language_bytes"_s, double(languageBytes));
+    std::fprintf(stderr, "game names: %lld bytes read and indexed in %.1f ms (median), %.1f ms (longest)\n",
+                 static_cast<long long>(languageBytes), gameNames.value(u"median_ms").toDouble(),
+                 gameNames.value(u"longest_ms").toDouble());
+    const QJsonObject completion = bench::MeasureCompletion(10, gameFolder.path());
     std::fprintf(stderr, "completion: median %.2f ms, longest %.2f ms a keystroke\n",
                  completion.value(u"median_ms").toDouble(), completion.value(u"longest_ms").toDouble());
 
@@ -591,5 +603,6 @@ int main(int argc, char *argv[])
                                                   {"append", appends},
                                                   {"keystroke", keystrokes},
                                                   {"preview_paint", previewPaints},
-                                                  {"completion", completion}}) ? 0 : 1;
+                                                  {"completion", completion},
+                                                  {"game_names", gameNames}}) ? 0 : 1;
 }

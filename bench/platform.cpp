@@ -49,6 +49,7 @@ void UseScratchDataFolder()
         std::exit(1);
     }
     qputenv("XDG_DATA_HOME", QFile::encodeName(g_dataRoot->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(g_dataRoot->filePath(QStringLiteral("config"))));
     qputenv(kScratchMarker, "1");
 }
 

@@ -15,8 +15,8 @@ void UseOffscreenScreen();
 
 // The program keeps the output box's text in files under its data folder and, at start,
 // reads what an earlier run left there. A benchmark points the data folder (XDG_DATA_HOME)
-// at a fresh temporary folder, removed when it exits, so that it neither reads nor leaves
-// files among the user's. Call it before QApplication exists; in a child process started
+// and the settings' (XDG_CONFIG_HOME) at a fresh temporary folder, removed when it exits,
+// so that it neither reads nor leaves files or settings among the user's. Call it before QApplication exists; in a child process started
 // by a benchmark it keeps the folder the parent gave.
 void UseScratchDataFolder();
 // A fresh, empty data folder inside that one for the next child process, which starts as

@@ -57,13 +57,15 @@ class InstalledGameWindowTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { test::MakeGameFolder(m_game.path()); }
+    // Beside a Chinese launcher, in a folder named in Chinese: the path reaches the jar
+    // whole on every platform.
+    void initTestCase() { test::MakeGameFolder(gameFolder()); }
 
     void init()
     {
         shell::ProgramSettings().remove(u"game"_s);
         shell::ProgramSettings().setValue(u"game/version"_s, u"1.21.4"_s);
-        shell::ProgramSettings().setValue(u"game/folder"_s, m_game.path());
+        shell::ProgramSettings().setValue(u"game/folder"_s, gameFolder());
     }
 
     void cleanup() { m_window.reset(); }
@@ -179,11 +181,11 @@ private Q_SLOTS:
         openWindow();
         auto *choice = m_window->findChild<item_editor::GameFolderChoice *>();
         QVERIFY(choice->standardFolder()->isChecked());
-        choice->useFolder(m_game.path());
+        choice->useFolder(gameFolder());
         QVERIFY(!choice->standardFolder()->isChecked());
         openWindow();
         choice = m_window->findChild<item_editor::GameFolderChoice *>();
-        QCOMPARE(QDir(choice->game()->folder()), QDir(m_game.path()));
+        QCOMPARE(QDir(choice->game()->folder()), QDir(gameFolder()));
         QVERIFY(!choice->standardFolder()->isChecked());
         choice->standardFolder()->trigger();
         QVERIFY(choice->standardFolder()->isChecked());
@@ -191,6 +193,8 @@ private Q_SLOTS:
     }
 
 private:
+    QString gameFolder() const { return m_game.filePath(u"我的启动器/.minecraft"_s); }
+
     void openWindow()
     {
         m_window.reset();
