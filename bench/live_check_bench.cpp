@@ -45,6 +45,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <thread>
 #include <vector>
@@ -550,19 +551,43 @@ private:
     qint64 m_changedNs = 0;
 };
 
+// The names of an installed game of a full game's size (made here) read, then completion
+// with them: {game names, completion}.
+std::pair<QJsonObject, QJsonObject> measureNames()
+{
+    QTemporaryDir gameFolder;
+    const qsizetype languageBytes = bench::MakeGameStandIn(gameFolder.path());
+    QJsonObject gameNames = bench::MeasureGameNamesLoad(gameFolder.path(), 10);
+    gameNames.insert(u"language_bytes"_s, double(languageBytes));
+    std::fprintf(stderr, "game names: %lld bytes read and indexed in %.1f ms (median), %.1f ms (longest)\n",
+                 static_cast<long long>(languageBytes), gameNames.value(u"median_ms").toDouble(),
+                 gameNames.value(u"longest_ms").toDouble());
+    const QJsonObject completion = bench::MeasureCompletion(10, gameFolder.path());
+    std::fprintf(stderr, "completion: median %.2f ms, longest %.2f ms a keystroke\n",
+                 completion.value(u"median_ms").toDouble(), completion.value(u"longest_ms").toDouble());
+    return {gameNames, completion};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // --names: the installed game's names and completion alone, for working on them.
+    const bool namesOnly = argc == 3 && std::strcmp(argv[1], "--names") == 0;
     if (argc < 2 || argc > 3) {
-        std::fputs("usage: ostravane-bench-live OUT.json [CHECKS]\n", stderr);
+        std::fputs("usage: ostravane-bench-live OUT.json [CHECKS]\n       ostravane-bench-live --names OUT.json\n",
+                   stderr);
         return 2;
     }
-    const QString outPath = QString::fromLocal8Bit(argv[1]);
-    const int checks = argc == 3 ? std::max(1, std::atoi(argv[2])) : 5;
+    const QString outPath = QString::fromLocal8Bit(argv[namesOnly ? 2 : 1]);
+    const int checks = argc == 3 && !namesOnly ? std::max(1, std::atoi(argv[2])) : 5;
     bench::UseOffscreenScreen();
     bench::UseScratchDataFolder();
     TimingApplication application(argc, argv);
+    if (namesOnly) {
+        const auto [gameNames, completion] = measureNames();
+        return bench::WriteResults(outPath, QJsonObject{{"completion", completion}, {"game_names", gameNames}}) ? 0 : 1;
+    }
 
     QJsonObject checksBySize, aliasMerges;
     {
@@ -584,17 +609,7 @@ int main(int argc, char *argv[])
     const QJsonObject keystrokes{{"quick", interactions.quick(true, 8, 25)}, {"paced", interactions.paced(true, 6)}};
 
     const QJsonObject previewPaints = bench::MeasurePreviewPaints(20);
-    // An installed game of a full game's size, made here.
-    QTemporaryDir gameFolder;
-    const qsizetype languageBytes = bench::MakeGameStandIn(gameFolder.path());
-    QJsonObject gameNames = bench::MeasureGameNamesLoad(gameFolder.path(), 10);
-    gameNames.insert(u"language_bytes"_s, double(languageBytes));
-    std::fprintf(stderr, "game names: %lld bytes read and indexed in %.1f ms (median), %.1f ms (longest)\n",
-                 static_cast<long long>(languageBytes), gameNames.value(u"median_ms").toDouble(),
-                 gameNames.value(u"longest_ms").toDouble());
-    const QJsonObject completion = bench::MeasureCompletion(10, gameFolder.path());
-    std::fprintf(stderr, "completion: median %.2f ms, longest %.2f ms a keystroke\n",
-                 completion.value(u"median_ms").toDouble(), completion.value(u"longest_ms").toDouble());
+    const auto [gameNames, completion] = measureNames();
 
     return bench::WriteResults(outPath, QJsonObject{{"checks_per_change", checks},
                                                   {"checks", checksBySize},

@@ -4,35 +4,17 @@
 #include "game/nearest_names.h"
 #include "installed_game/installed_game.h"
 #include "item_editor/offered_list.h"
+#include "item_editor/offered_names.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
-#include <QIcon>
-#include <QPixmap>
-#include <QStandardItemModel>
+#include <QListView>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace item_editor {
-
-namespace {
-
-constexpr int kNameRole = Qt::UserRole; // the name a row offers, as written into the box
-constexpr int kPicture = 32;
-
-// The game's picture at 32 pixels, each of its pixels a square block, as the game draws it;
-// at twice that for a screen of twice the pixels, so that nothing smooths it there either.
-QIcon GamePixels(const QImage &picture)
-{
-    QIcon icon;
-    for (const int side : {kPicture, 2 * kPicture})
-        icon.addPixmap(QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    return icon;
-}
-
-} // namespace
 
 NameOffer::NameOffer(QLineEdit *box, Key key, Names names, int release)
     : QObject(box)
@@ -59,6 +41,8 @@ void NameOffer::setLocalNames(LocalName localName, Picture picture)
     m_localName = std::move(localName);
     m_picture = std::move(picture);
     m_namesRead = false;
+    if (m_offered)
+        m_offered->forgetPictures();
     // What was typed while the names were read is offered again, with them.
     if (m_box->hasFocus() && !m_box->text().isEmpty())
         typed(m_box->text());
@@ -147,7 +131,7 @@ void NameOffer::typed(const QString &text)
         return;
     }
     if (!m_completer) {
-        m_offered = new QStandardItemModel(this);
+        m_offered = new OfferedNames(this);
         m_completer = new QCompleter(m_offered, this);
         // The list shows what offeredFor() ranks, as it is.
         m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -157,49 +141,27 @@ void NameOffer::typed(const QString &text)
         m_completer->popup()->setMinimumWidth(
             m_box->fontMetrics().horizontalAdvance(u"LIGHT_WEIGHTED_PRESSURE_PLATE__"_s));
         m_list = new OfferedList(m_completer->popup(), m_box);
+        // Rows of one height: the list lays out hundreds of names without asking each
+        // for its picture.
+        if (auto *rows = qobject_cast<QListView *>(m_completer->popup()))
+            rows->setUniformItemSizes(true);
         // The box gets the name, whatever the row shows beside it.
         connect(m_completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
                 [this](const QModelIndex &row) {
                     m_box->selectAll();
-                    m_box->insert(row.data(kNameRole).toString());
+                    m_box->insert(row.data(OfferedNames::kNameRole).toString());
                 });
     }
-    showOffered(offered);
+    m_offered->setNames(offered, m_localName, m_picture);
+    m_completer->popup()->setIconSize(m_picture ? QSize(OfferedNames::kPictureSide, OfferedNames::kPictureSide) : QSize());
     m_completer->complete();
     m_list->placeUnderBox();
 }
 
-// One row a name: the name, and the player's name for it beside; the item's picture at
-// 32 pixels, its pixels as the game shows them.
-void NameOffer::showOffered(const QStringList &offered)
-{
-    m_offered->clear();
-    bool pictures = false;
-    for (const QString &name : offered) {
-        const QString own = m_localName ? m_localName(name) : QString();
-        auto *row = new QStandardItem(own.isEmpty() ? name : name + u'\u3000' + own);
-        row->setData(name, kNameRole);
-        row->setEditable(false);
-        if (const QImage picture = m_picture ? m_picture(name) : QImage(); !picture.isNull()) {
-            row->setIcon(GamePixels(picture));
-            pictures = true;
-        }
-        m_offered->appendRow(row);
-    }
-    if (pictures || m_picture)
-        m_completer->popup()->setIconSize(QSize(kPicture, kPicture));
-}
-
 void NameOffer::pictureRead()
 {
-    if (!m_completer || !m_completer->popup()->isVisible() || !m_picture)
-        return;
-    for (int i = 0; i < m_offered->rowCount(); ++i) {
-        QStandardItem *row = m_offered->item(i);
-        if (row->icon().isNull())
-            if (const QImage picture = m_picture(row->data(kNameRole).toString()); !picture.isNull())
-                row->setIcon(GamePixels(picture));
-    }
+    if (m_offered)
+        m_offered->pictureRead();
 }
 
 NameCompletion::NameCompletion(QLineEdit *itemBox, QLineEdit *enchantmentBox, int release, QObject *parent)

@@ -17,7 +17,6 @@
 
 class QCompleter;
 class QLineEdit;
-class QStandardItemModel;
 
 namespace installed_game {
 class InstalledGame;
@@ -26,6 +25,7 @@ class InstalledGame;
 namespace item_editor {
 
 class OfferedList;
+class OfferedNames;
 
 // The names offered to one box. The names and the list are made when first typed for:
 // the window starts without reading the game's tables.
@@ -60,7 +60,6 @@ private:
     void typed(const QString &text);
     void readNames();
     QStringList nearMisses(const QString &key, const std::vector<size_t> &among) const;
-    void showOffered(const QStringList &offered);
 
     QLineEdit *m_box;
     Key m_key;
@@ -73,7 +72,7 @@ private:
     QStringList m_names;
     std::vector<QString> m_keys;   // m_names' keys
     std::vector<QString> m_locals; // m_names' names in the player's language, case-folded
-    QStandardItemModel *m_offered = nullptr;
+    OfferedNames *m_offered = nullptr;
     QCompleter *m_completer = nullptr;
     OfferedList *m_list = nullptr;
 };

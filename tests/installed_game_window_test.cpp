@@ -93,6 +93,21 @@ private Q_SLOTS:
         QCOMPARE(box->text(), u"DIAMOND_SWORD"_s);
     }
 
+    // A list of hundreds of names reads the pictures of the rows it shows, not of all.
+    void onlyThePicturesShownAreRead()
+    {
+        openWindow();
+        auto *game = m_window->findChild<item_editor::GameFolderChoice *>()->game();
+        auto *box = test::control<QLineEdit>(*m_window, u"编辑框3"_s);
+        box->setFocus();
+        QTest::keyClicks(box, u"s"_s);
+        QTRY_VERIFY(game->names());
+        QTRY_VERIFY(offered(box).names.size() > 200);
+        QTest::qWait(100);
+        QVERIFY2(game->picturesAskedFor() > 0 && game->picturesAskedFor() <= 30,
+                 qPrintable(QString::number(game->picturesAskedFor())));
+    }
+
     void theEnchantmentBoxMatchesChineseNames()
     {
         openWindow();
