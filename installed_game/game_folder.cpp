@@ -17,7 +17,8 @@ namespace installed_game {
 QString StandardGameFolder()
 {
 #if defined(Q_OS_WIN)
-    return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + u"/.minecraft"_s;
+    const QString roaming = qEnvironmentVariable("APPDATA");
+    return roaming.isEmpty() ? QString() : QDir::fromNativeSeparators(roaming) + u"/.minecraft"_s;
 #elif defined(Q_OS_MACOS)
     return QDir::homePath() + u"/Library/Application Support/minecraft"_s;
 #else

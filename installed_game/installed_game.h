@@ -42,6 +42,8 @@ public:
     // The picture of the item `id` (diamond_sword) at the game's own size; null until read
     // (the first call starts reading it; pictureRead(id) follows) or when it has none.
     QImage picture(const QString &id);
+    // Whether the names' reading found a version's jar to take pictures from.
+    bool hasPictures() const { return m_jar != nullptr; }
     // How many pictures have been asked for since the names were read.
     qsizetype picturesAskedFor() const { return m_picturesAsked.size() + m_pictures.size(); }
 

@@ -190,23 +190,25 @@ void NameCompletion::useInstalledGame(installed_game::InstalledGame *game)
 
 void NameCompletion::namesRead()
 {
+    // A damaged language file leaves the jar's pictures; no jar leaves the list as it was.
     const game::SharedLocalNames local = m_game->names();
-    if (!local) {
-        m_items->setLocalNames({});
-        m_enchantments->setLocalNames({});
-        return;
-    }
     installed_game::InstalledGame *game = m_game;
-    m_items->setLocalNames(
-        [local](const QString &name) {
+    NameOffer::Picture picture;
+    if (game->hasPictures())
+        picture = [game](const QString &name) { return game->picture(name.toLower()); };
+    NameOffer::LocalName itemName, enchantmentName;
+    if (local) {
+        itemName = [local](const QString &name) {
             const game::GameName *item = game::FindItem(name);
             return item ? local->item(*item) : QString();
-        },
-        [game](const QString &name) { return game->picture(name.toLower()); });
-    m_enchantments->setLocalNames([local, release = m_release](const QString &name) {
-        const game::GameName *enchantment = game::FindEnchantment(name, release);
-        return enchantment ? local->enchantment(*enchantment) : QString();
-    });
+        };
+        enchantmentName = [local, release = m_release](const QString &name) {
+            const game::GameName *enchantment = game::FindEnchantment(name, release);
+            return enchantment ? local->enchantment(*enchantment) : QString();
+        };
+    }
+    m_items->setLocalNames(std::move(itemName), std::move(picture));
+    m_enchantments->setLocalNames(std::move(enchantmentName));
 }
 
 } // namespace item_editor
