@@ -29,7 +29,7 @@ QJsonObject MeasureCompletion(int rounds, const QString &gameFolder)
     box->setFocus();
     // The game's names are read in the background at the first keystroke: read before the
     // keystrokes are timed.
-    auto *game = window.findChild<item_editor::GameFolderChoice *>()->game();
+    auto *game = window.gameFolder()->game();
     game->read();
     QElapsedTimer reading;
     reading.start();

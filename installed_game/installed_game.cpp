@@ -5,6 +5,7 @@
 #include "installed_game/zip_archive.h"
 
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrentRun>
 #include <mutex>
 
@@ -37,14 +38,24 @@ InstalledGame::InstalledGame(const QString &language, const QString &folder, int
     , m_folder(folder)
     , m_release(release)
 {
-    m_pool.setMaxThreadCount(1);
+}
+
+QThreadPool *InstalledGame::pool()
+{
+    if (!m_pool) {
+        m_pool = std::make_unique<QThreadPool>();
+        m_pool->setMaxThreadCount(1);
+    }
+    return m_pool.get();
 }
 
 // The pool's thread finishes what it is doing before the rest goes.
 InstalledGame::~InstalledGame()
 {
-    m_pool.clear();
-    m_pool.waitForDone();
+    if (m_pool) {
+        m_pool->clear();
+        m_pool->waitForDone();
+    }
 }
 
 void InstalledGame::setFolder(const QString &folder)
@@ -68,7 +79,8 @@ void InstalledGame::setRelease(int release)
 void InstalledGame::forget()
 {
     ++m_generation;
-    m_pool.clear();
+    if (m_pool)
+        m_pool->clear();
     m_reading = false;
     m_names.reset();
     m_note.clear();
@@ -94,7 +106,7 @@ void InstalledGame::read()
     m_asked = true;
     m_reading = true;
     const quint64 generation = m_generation;
-    QtConcurrent::run(&m_pool, ReadInstalledNames, m_folder, m_release, m_language, std::stop_token())
+    QtConcurrent::run(pool(), ReadInstalledNames, m_folder, m_release, m_language, std::stop_token())
         .then(this, [this, generation](const NamesReading &reading) {
             if (generation != m_generation)
                 return;
@@ -123,7 +135,7 @@ QImage InstalledGame::picture(const QString &id)
         return {};
     }
     const quint64 generation = m_generation;
-    QtConcurrent::run(&m_pool, [jar = m_jar, id] { return jar->picture(id); })
+    QtConcurrent::run(pool(), [jar = m_jar, id] { return jar->picture(id); })
         .then(this, [this, generation, id](const QImage &picture) {
             if (generation != m_generation)
                 return;

@@ -10,8 +10,9 @@
 #include <QImage>
 #include <QObject>
 #include <QSet>
-#include <QThreadPool>
 #include <memory>
+
+class QThreadPool;
 
 namespace installed_game {
 
@@ -64,7 +65,10 @@ private:
     std::shared_ptr<Jar> m_jar;
     QHash<QString, QImage> m_pictures;
     QSet<QString> m_picturesAsked;
-    QThreadPool m_pool; // one thread: names first, then pictures in the order asked
+    // One thread: names first, then pictures in the order asked. Made at the first reading:
+    // nothing of the game at start.
+    std::unique_ptr<QThreadPool> m_pool;
+    QThreadPool *pool();
 };
 
 } // namespace installed_game

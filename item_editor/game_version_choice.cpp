@@ -4,6 +4,7 @@
 #include "shell/save_output.h"
 
 #include <QComboBox>
+#include <QEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +30,14 @@ GameVersionChoice::GameVersionChoice(QComboBox *list, QObject *parent)
         m_release = GameTables::newestRelease();
     list->setCurrentIndex(list->findData(m_release));
     connect(list, &QComboBox::currentIndexChanged, this, &GameVersionChoice::chosen);
+    list->installEventFilter(this);
+}
+
+bool GameVersionChoice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::ToolTip)
+        Q_EMIT toolTipWanted();
+    return false;
 }
 
 void GameVersionChoice::chosen(int row)

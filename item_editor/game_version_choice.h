@@ -20,6 +20,11 @@ public:
 
 Q_SIGNALS:
     void releaseChosen(int release);
+    // The list's tooltip is about to show: whoever writes it can do so now.
+    void toolTipWanted();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void chosen(int row);

@@ -147,9 +147,10 @@ void LiveCheck::showItemAtCaret()
         : QCoreApplication::translate("ItemPreview", "不是游戏自带的附魔（由别的插件加上，游戏里的样子由那个插件决定）：%1")
               .arg(foreign.join(QCoreApplication::translate("ItemPreview", "、")));
     // The installed game's names and picture: asked for here, at the first item shown.
-    const game::SharedLocalNames local = m_game ? m_game->names() : nullptr;
-    m_shownPicture = m_game ? GameItemId(*item, m_release) : QString();
-    const QImage picture = m_shownPicture.isEmpty() ? QImage() : m_game->picture(m_shownPicture);
+    installed_game::InstalledGame *installed = game();
+    const game::SharedLocalNames local = installed ? installed->names() : nullptr;
+    m_shownPicture = installed ? GameItemId(*item, m_release) : QString();
+    const QImage picture = m_shownPicture.isEmpty() ? QImage() : installed->picture(m_shownPicture);
     m_preview->showItem(ItemTooltip(*item, m_listNames, m_release, local.get()), note, picture);
 }
 
@@ -167,21 +168,29 @@ void LiveCheck::setReader()
     m_check.setReader(GameReader(m_release, m_readWith));
 }
 
-void LiveCheck::useInstalledGame(installed_game::InstalledGame *game)
+void LiveCheck::useInstalledGame(std::function<installed_game::InstalledGame *()> game)
 {
-    m_game = game;
-    connect(game, &installed_game::InstalledGame::namesRead, this, [this] {
+    m_gameSource = std::move(game);
+}
+
+installed_game::InstalledGame *LiveCheck::game()
+{
+    if (m_game || !m_gameSource)
+        return m_game;
+    m_game = m_gameSource();
+    connect(m_game, &installed_game::InstalledGame::namesRead, this, [this] {
         // Read again only when the names differ from those it was read with: none read
         // (no game) leaves the reading as it is.
         if (m_game->names() != m_readWith)
             setReader();
     });
-    connect(game, &installed_game::InstalledGame::pictureRead, this, [this](const QString &id) {
+    connect(m_game, &installed_game::InstalledGame::pictureRead, this, [this](const QString &id) {
         if (id != m_shownPicture)
             return;
         m_shownItem = nullptr;
         showItemAtCaret();
     });
+    return m_game;
 }
 
 void LiveCheck::goToVerdict()

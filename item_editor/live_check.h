@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <functional>
 
 class QPlainTextEdit;
 
@@ -40,8 +41,9 @@ public:
     // Names checked and the item previewed against another release of the game from now on.
     void setGameRelease(int release);
     // The user's installed game: its names in the preview and beside the warnings'
-    // suggestions, its pictures in the preview, once read (asked for at the first item shown).
-    void useInstalledGame(installed_game::InstalledGame *game);
+    // suggestions, its pictures in the preview, once read. `game` gives it at the first item
+    // shown, which asks for them.
+    void useInstalledGame(std::function<installed_game::InstalledGame *()> game);
 
 Q_SIGNALS:
     // The verdict line was clicked while the reading has more than one place to go to.
@@ -52,6 +54,7 @@ private:
     void showItemAtCaret();
     void goToVerdict();
     void setReader();
+    installed_game::InstalledGame *game();
     std::optional<shell::MultiLineEditBox::LineMark> markOf(const QTextBlock &line) const;
 
     QPlainTextEdit *m_box;
@@ -61,7 +64,8 @@ private:
     int m_release;
     OutputCheck m_check;
     const item_reader::Item *m_shownItem = nullptr;
-    installed_game::InstalledGame *m_game = nullptr;
+    std::function<installed_game::InstalledGame *()> m_gameSource;
+    installed_game::InstalledGame *m_game = nullptr; // null until first needed
     QString m_shownPicture; // the game's id of the item shown
     game::SharedLocalNames m_readWith; // the names the text is read with
 };

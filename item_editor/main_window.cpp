@@ -112,9 +112,10 @@ MainWindow::MainWindow()
     // Names are checked, completed and previewed against the server's release of the game.
     auto *gameVersion = new GameVersionChoice(ui->gameVersionList, this);
     auto *completion = new NameCompletion(ui->编辑框3, ui->编辑框7, gameVersion->release(), this);
-    // The installed game's names and pictures, read when first needed.
-    m_gameFolder = new GameFolderChoice(this, ui->gameVersionList, gameVersion->release());
-    completion->useInstalledGame(m_gameFolder->game());
+    // The installed game's names and pictures, read when first needed: what reads them is
+    // made then too (gameFolder()).
+    m_gameVersion = gameVersion;
+    completion->useInstalledGame([this] { return gameFolder()->game(); });
     // The preview names each enchantment the list has as the list does.
     QHash<QString, QString> listNames;
     for (int position = 0; position < ui->组合框3->count(); ++position)
@@ -138,14 +139,23 @@ MainWindow::MainWindow()
         for (QWidget *row : {static_cast<QWidget *>(ui->gameVersionLabel), static_cast<QWidget *>(ui->gameVersionList)})
             row->move(row->x(), rowTop - down);
     });
-    m_liveCheck->useInstalledGame(m_gameFolder->game());
-    connect(gameVersion, &GameVersionChoice::releaseChosen, m_gameFolder, &GameFolderChoice::setRelease);
+    m_liveCheck->useInstalledGame([this] { return gameFolder()->game(); });
+    connect(gameVersion, &GameVersionChoice::toolTipWanted, this, &MainWindow::gameFolder);
     connect(gameVersion, &GameVersionChoice::releaseChosen, m_liveCheck, &LiveCheck::setGameRelease);
     connect(gameVersion, &GameVersionChoice::releaseChosen, completion, &NameCompletion::setRelease);
     auto *wholeFile = new WholeFileCheck(m_liveCheck, output, this);
     auto *search = new SearchActions(output, this);
     addFileActions(output);
     addWindowMenu(output, search, wholeFile);
+}
+
+GameFolderChoice *MainWindow::gameFolder()
+{
+    if (!m_gameFolder) {
+        m_gameFolder = new GameFolderChoice(this, m_ui->gameVersionList, m_gameVersion->release());
+        connect(m_gameVersion, &GameVersionChoice::releaseChosen, m_gameFolder, &GameFolderChoice::setRelease);
+    }
+    return m_gameFolder;
 }
 
 bool MainWindow::openFile(const QString &path)
@@ -322,8 +332,8 @@ void MainWindow::addWindowMenu(QPlainTextEdit *output, SearchActions *search, Wh
                     {[this](QMenu *menu) { addFileEntries(menu); },
                      {m_undo, m_redo, nullptr, search->find(), search->replace(), search->findNext(), search->findPrevious(),
                       nullptr, search->goToLine(), wholeFile->openGoToItem()},
-                     {wrap, wholeFile->openProblemsList(), nullptr, m_gameFolder->pickFolder(),
-                      m_gameFolder->standardFolder()},
+                     {wrap, wholeFile->openProblemsList()},
+                     [this] { return QList<QAction *>{nullptr, gameFolder()->pickFolder(), gameFolder()->standardFolder()}; },
                      {keys, about}});
 }
 

@@ -20,6 +20,7 @@ namespace item_editor {
 
 class FileSession;
 class GameFolderChoice;
+class GameVersionChoice;
 class LiveCheck;
 class SearchActions;
 class WholeFileCheck;
@@ -47,6 +48,9 @@ Q_SIGNALS:
 public:
     // What the server would make of the output: verdict line, marked line, preview.
     const LiveCheck &liveCheck() const { return *m_liveCheck; }
+    // Where the installed game is read from, and the game: made at the first need (an item
+    // previewed, a name typed, the menu, the release row's tooltip).
+    GameFolderChoice *gameFolder();
 
 protected:
     bool event(QEvent *event) override;
@@ -65,7 +69,8 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     LiveCheck *m_liveCheck = nullptr;
-    GameFolderChoice *m_gameFolder = nullptr;
+    GameVersionChoice *m_gameVersion = nullptr;
+    GameFolderChoice *m_gameFolder = nullptr; // made when first needed: gameFolder()
     FileSession *m_files = nullptr;
     QAction *m_open = nullptr, *m_save = nullptr, *m_saveAs = nullptr, *m_undo = nullptr, *m_redo = nullptr;
     document::KeptWork *m_kept = nullptr;

@@ -179,13 +179,27 @@ void NameCompletion::setRelease(int release)
     m_enchantments->setRelease(release);
 }
 
-void NameCompletion::useInstalledGame(installed_game::InstalledGame *game)
+void NameCompletion::useInstalledGame(std::function<installed_game::InstalledGame *()> game)
 {
-    m_game = game;
+    m_gameSource = std::move(game);
     for (NameOffer *offer : {m_items, m_enchantments})
-        connect(offer, &NameOffer::namesWanted, game, [game] { game->read(); });
-    connect(game, &installed_game::InstalledGame::namesRead, this, &NameCompletion::namesRead);
-    connect(game, &installed_game::InstalledGame::pictureRead, m_items, &NameOffer::pictureRead);
+        connect(offer, &NameOffer::namesWanted, this, [this] {
+            if (installed_game::InstalledGame *installed = this->game())
+                installed->read();
+        });
+}
+
+installed_game::InstalledGame *NameCompletion::game()
+{
+    if (m_game || !m_gameSource)
+        return m_game;
+    m_game = m_gameSource();
+    connect(m_game, &installed_game::InstalledGame::namesRead, this, &NameCompletion::namesRead);
+    connect(m_game, &installed_game::InstalledGame::pictureRead, m_items, &NameOffer::pictureRead);
+    // Read before (for the preview): taken now.
+    if (!m_game->isReading() && !m_game->note().isEmpty())
+        namesRead();
+    return m_game;
 }
 
 void NameCompletion::namesRead()

@@ -84,18 +84,21 @@ public:
     NameCompletion(QLineEdit *itemBox, QLineEdit *enchantmentBox, int release, QObject *parent = nullptr);
 
     void setRelease(int release);
-    // The installed game's names and pictures, read when something is first typed.
-    void useInstalledGame(installed_game::InstalledGame *game);
+    // The installed game's names and pictures, read when something is first typed; `game`
+    // gives the game then.
+    void useInstalledGame(std::function<installed_game::InstalledGame *()> game);
 
     NameOffer *items() const { return m_items; }
     NameOffer *enchantments() const { return m_enchantments; }
 
 private:
     void namesRead();
+    installed_game::InstalledGame *game();
 
     NameOffer *m_items;
     NameOffer *m_enchantments;
-    installed_game::InstalledGame *m_game = nullptr;
+    std::function<installed_game::InstalledGame *()> m_gameSource;
+    installed_game::InstalledGame *m_game = nullptr; // null until first needed
     int m_release;
 };
 

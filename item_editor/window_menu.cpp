@@ -39,7 +39,8 @@ void SetUpWindowMenu(QToolButton *button, MenuEntries entries)
         };
         entries.file(submenu(QT_TRANSLATE_NOOP("WindowMenu", "文件(&F)"), "fileMenu"));
         AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "编辑(&E)"), "editMenu"), entries.edit);
-        AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "视图(&V)"), "viewMenu"), entries.view);
+        AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "视图(&V)"), "viewMenu"),
+                   entries.view + (entries.viewMore ? entries.viewMore() : QList<QAction *>()));
         AddEntries(submenu(QT_TRANSLATE_NOOP("WindowMenu", "帮助(&H)"), "helpMenu"), entries.help);
         button->setMenu(menu);
         button->showMenu();

@@ -14,6 +14,7 @@ struct MenuEntries {
     std::function<void(QMenu *)> file; // fills 文件
     QList<QAction *> edit;
     QList<QAction *> view;
+    std::function<QList<QAction *>()> viewMore; // made with the menu, after `view`
     QList<QAction *> help;
 };
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -93,11 +94,25 @@ private Q_SLOTS:
         QCOMPARE(box->text(), u"DIAMOND_SWORD"_s);
     }
 
+    // Nothing of the game is made at start; the release row's tooltip, asked for, says
+    // where the names will come from.
+    void nothingOfTheGameAtStart()
+    {
+        openWindow();
+        QVERIFY(!m_window->findChild<item_editor::GameFolderChoice *>());
+        auto *release = test::control<QComboBox>(*m_window, u"gameVersionList"_s);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), release->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(release, &hover);
+        QVERIFY(m_window->findChild<item_editor::GameFolderChoice *>());
+        QVERIFY2(release->toolTip().contains(QDir::toNativeSeparators(gameFolder())), qPrintable(release->toolTip()));
+        QVERIFY(!m_window->gameFolder()->game()->isReading()); // asked for nothing yet
+    }
+
     // A list of hundreds of names reads the pictures of the rows it shows, not of all.
     void onlyThePicturesShownAreRead()
     {
         openWindow();
-        auto *game = m_window->findChild<item_editor::GameFolderChoice *>()->game();
+        auto *game = m_window->gameFolder()->game();
         auto *box = test::control<QLineEdit>(*m_window, u"编辑框3"_s);
         box->setFocus();
         QTest::keyClicks(box, u"s"_s);
@@ -194,12 +209,12 @@ private Q_SLOTS:
     {
         shell::ProgramSettings().remove(u"game/folder"_s);
         openWindow();
-        auto *choice = m_window->findChild<item_editor::GameFolderChoice *>();
+        auto *choice = m_window->gameFolder();
         QVERIFY(choice->standardFolder()->isChecked());
         choice->useFolder(gameFolder());
         QVERIFY(!choice->standardFolder()->isChecked());
         openWindow();
-        choice = m_window->findChild<item_editor::GameFolderChoice *>();
+        choice = m_window->gameFolder();
         QCOMPARE(QDir(choice->game()->folder()), QDir(gameFolder()));
         QVERIFY(!choice->standardFolder()->isChecked());
         choice->standardFolder()->trigger();
