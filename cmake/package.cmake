@@ -65,8 +65,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # exact Qt it was built with: the output box's text is copied through Qt's private text
 # document API (shell/text_snapshot.cpp), whose layout may change in any Qt release, so a
 # newer Qt must not be installed under this build. Debian's Qt core library provides
-# qt6-base-abi with its upstream version for this.
+# qt6-base-abi with its upstream version for this. libzip (libzip4), which reads the
+# installed game's jar, is loaded when first needed, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6Core_VERSION})")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6Core_VERSION}), libzip4 (>= 1.7)")
 
 include(CPack)

@@ -1,6 +1,7 @@
 #pragma once
 // Files read out of a zip archive (the game's jar) with libzip. The archive is read
-// through QFile, so a path in any script opens on every platform alike.
+// through QFile, so a path in any script opens on every platform alike; libzip itself is
+// reached through zip_functions.h.
 
 #include <QByteArray>
 #include <QString>

@@ -39,9 +39,13 @@ public:
     {
         m_lines = lines;
         m_picture = lines.isEmpty() ? QImage() : picture;
-        const QSize tooltip = TooltipSize(lines, tooltipFont(this)) + QSize(pictureRoom() + 2 * kMargin, 2 * kMargin);
-        resize(lines.isEmpty() ? hintSize : tooltip.expandedTo(QSize(0, kPicture + 2 * kMargin)));
         update();
+        if (lines.isEmpty()) { // the hint: no tooltip font needed
+            resize(hintSize);
+            return;
+        }
+        const QSize tooltip = TooltipSize(lines, tooltipFont(this)) + QSize(pictureRoom() + 2 * kMargin, 2 * kMargin);
+        resize(m_picture.isNull() ? tooltip : tooltip.expandedTo(QSize(0, kPicture + 2 * kMargin)));
     }
     const QList<TooltipLine> &lines() const { return m_lines; }
     const QImage &picture() const { return m_picture; }
