@@ -89,7 +89,6 @@ std::optional<QByteArray> ReadLanguageInJar(const QString &jar, const QString &l
 NamesReading ReadInstalledNames(const QString &folder, int release, const QString &language, std::stop_token stop)
 {
     NamesReading reading;
-    reading.folder = folder;
     const QString shownFolder = QDir::toNativeSeparators(folder);
     const QString builtIn = Words::tr("用的是程序自带的英文名称。");
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {

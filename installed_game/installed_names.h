@@ -12,7 +12,6 @@ namespace installed_game {
 
 struct NamesReading {
     game::SharedLocalNames names; // null when they could not be read
-    QString folder;               // the game folder read
     QString jar;                  // the version's jar (its pictures), empty without a version
     // What was read, or what was missing or damaged, in the window's language: the
     // settings' and the release row's tooltip.

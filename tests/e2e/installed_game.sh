@@ -60,11 +60,6 @@ picture_drawn() {
   seen="$magenta magenta pixels (columns $magenta_left to $magenta_right), $green green"
   [ "$magenta" -eq 512 ] && [ "$green" -eq 512 ] && [ $((magenta_right - magenta_left)) -eq 31 ]
 }
-# A screenshot takes a while: the wait is counted in seconds, not in tries.
-deadline=$((SECONDS + 10))
-until picture_drawn; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "no picture of 32 pixels, unsmoothed, in the preview after 10 s: $seen"
-  sleep 0.2
-done
+wait_seconds 10 "no picture of 32 pixels, unsmoothed, in the preview after 10 s" picture_drawn
 note "the preview draws the installed game's picture: $seen"
 expect_exit_on_esc

@@ -98,6 +98,19 @@ wait_until() {
   done
 }
 
+# Waits up to SECONDS for CHECK, which sets $seen to what it saw; gives up saying WHAT and
+# what was last seen. Counted in seconds, not tries: a check that shoots the screen takes
+# a while.
+wait_seconds() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what: $seen"
+    sleep 0.05
+  done
+}
+
 # Starts Xvfb on the first free display from :100 on, with the screen size given
 # (1280x1024 unless told). A display is free when it has neither a lock file nor a
 # socket; should another server take the number meanwhile, Xvfb ends and the next

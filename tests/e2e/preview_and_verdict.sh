@@ -120,11 +120,7 @@ expect_accessible 物品预览 description is $'Gold Blade\n'"Forged in dragon's
 note "a screen reader hears the preview's lines without their codes"
 expect_verdict_colour $FINE
 
-deadline=$((SECONDS + 10))
-until preview_drawn; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the preview does not show the item as expected: $seen"
-  sleep 0.05
-done
+wait_seconds 10 "the preview does not show the item as expected" preview_drawn
 note "the preview shows the item: $seen"
 
 # A second item whose display name holds an apostrophe: the quoted value ends at it, and
