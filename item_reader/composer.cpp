@@ -4,15 +4,49 @@
 
 namespace item_reader {
 
+Composer::Composer(const QString &text, std::stop_token stop, const ServerReading &way)
+    : m_source(text), m_scanner(text, stop, way.composeWithComments, way.snakeYaml2), m_stop(std::move(stop)),
+      m_comments(way.composeWithComments), m_snakeYaml2(way.snakeYaml2), m_deepest(way.nestingLimit)
+{
+}
+
 namespace {
 
-constexpr int kDeepest = 50; // lists and mappings within one another, as the server allows
+// SnakeYAML 2 refuses a tag in YAML's own namespace that is none of YAML's own types.
+bool GlobalTagRefused(const QString &tag)
+{
+    static const QStringList own{u"yaml"_qs, u"merge"_qs, u"set"_qs, u"pairs"_qs, u"omap"_qs, u"binary"_qs, u"int"_qs,
+                                 u"float"_qs, u"timestamp"_qs, u"bool"_qs, u"null"_qs, u"str"_qs, u"seq"_qs, u"map"_qs};
+    static const QString prefix = u"tag:yaml.org,2002:"_qs;
+    return tag.startsWith(prefix) && !own.contains(QStringView(tag).mid(prefix.size()));
+}
 
 } // namespace
 
-Composer::Composer(const QString &text, std::stop_token stop)
-    : m_source(text), m_scanner(text, stop), m_stop(std::move(stop))
+void Composer::gatherComments()
 {
+    while (m_comments && check(TokenKind::Comment))
+        passComment(take());
+}
+
+void Composer::skipComments()
+{
+    while (m_comments && check(TokenKind::Comment))
+        take();
+}
+
+// A comment after content goes to the node just read, if nothing came between; otherwise
+// the composer meets it where it wants the next node and fails there, before reading on.
+// Comments of their own lines wait for the next node (composerStep).
+void Composer::passComment(const Token &comment)
+{
+    if (comment.commentType == CommentType::InLine) {
+        if (m_inlineOpen)
+            return;
+        throw YamlStop{StopKind::CommentNotNode, comment.start, '#', {}, false};
+    }
+    m_inlineOpen = false;
+    m_ownLinePending = true;
 }
 
 Token Composer::take()
@@ -63,8 +97,11 @@ void Composer::keepText(Node *node, const QString &text)
 
 Node *Composer::emptyScalar(Place at)
 {
+    composerStep();
+    m_inlineOpen = false;
     Node *node = make(Node::Kind::Scalar, at);
     node->type = NodeType::Null;
+    nodeDone();
     return node;
 }
 
@@ -95,6 +132,7 @@ void Composer::processDirectives()
 Node *Composer::compose()
 {
     take(); // the stream's start
+    gatherComments();
     if (!check(TokenKind::Directive) && !check(TokenKind::DocumentStart) && !check(TokenKind::StreamEnd)) {
         processDirectives();
         m_root = node(true, false, 0);
@@ -104,11 +142,13 @@ Node *Composer::compose()
         if (check(TokenKind::StreamEnd))
             return nullptr;
         processDirectives();
+        skipComments();
         if (check(TokenKind::StreamEnd)) // directives alone make no document
             return nullptr;
         if (!check(TokenKind::DocumentStart))
             stopAtNext(StopKind::NoDocumentStart);
         take();
+        gatherComments();
         if (check(TokenKind::Directive) || check(TokenKind::DocumentStart) || check(TokenKind::DocumentEnd)
             || check(TokenKind::StreamEnd))
             m_root = emptyScalar(m_scanner.peek().start);
@@ -124,6 +164,7 @@ Node *Composer::compose()
         // The second document starts where its directives do.
         const Place second = m_scanner.peek().start;
         processDirectives();
+        skipComments();
         if (check(TokenKind::StreamEnd))
             return m_root;
         if (!check(TokenKind::DocumentStart))
@@ -142,11 +183,14 @@ Node *Composer::alias(const Token &token)
     if (named->built == Node::Built::Building) // still being composed: it holds itself
         named->recursive = true;
     noteContent(token.end.line);
+    nodeDone();
     return named;
 }
 
 Node *Composer::node(bool block, bool indentless, int depth)
 {
+    composerStep();
+    m_inlineOpen = false;
     if (check(TokenKind::Alias))
         return alias(take());
     QString anchor, tag;
@@ -209,8 +253,10 @@ Node *Composer::node(bool block, bool indentless, int depth)
     else
         stopAtNext(StopKind::NoNodeContent);
 
-    if (depth > kDeepest)
-        throw YamlStop{StopKind::TooDeep, *start, 0, {}, false};
+    if (depth > m_deepest)
+        throw YamlStop{StopKind::TooDeep, *start, 0, QString::number(m_deepest), false};
+    if (m_snakeYaml2 && hasTag && !nonSpecific && GlobalTagRefused(tag))
+        throw YamlStop{StopKind::GlobalTagNotAllowed, *start, 0, u"!!"_qs + tag.mid(18), false};
 
     Node *result = nullptr;
     if (shape == Shape::Scalar || shape == Shape::Empty) {
@@ -274,6 +320,7 @@ Node *Composer::node(bool block, bool indentless, int depth)
         m_scratch.resize(firstChild);
     }
     result->built = Node::Built::No;
+    nodeDone();
     return result;
 }
 
@@ -288,6 +335,8 @@ void Composer::blockMapping(Node *mapping, int depth)
     const bool top = depth == 0;
     take();
     while (true) {
+        gatherComments();
+        composerStep();
         if (check(TokenKind::Key)) {
             m_lastContentLine = -1;
             const Token keyToken = take();
@@ -301,9 +350,24 @@ void Composer::blockMapping(Node *mapping, int depth)
             Node *value = nullptr;
             if (check(TokenKind::Value)) {
                 const Token valueToken = take();
-                value = !check(TokenKind::Key) && !check(TokenKind::Value) && !check(TokenKind::BlockEnd)
-                    ? node(true, true, depth + 1)
-                    : emptyScalar(valueToken.end);
+                if (m_comments && check(TokenKind::Comment)) {
+                    // Comments after ": " come before the value, or after the empty value
+                    // when the next key or the mapping's end follows them.
+                    std::vector<Token> comments;
+                    while (check(TokenKind::Comment))
+                        comments.push_back(take());
+                    const bool empty = check(TokenKind::Key) || check(TokenKind::Value) || check(TokenKind::BlockEnd);
+                    if (empty)
+                        value = emptyScalar(m_scanner.peek().start);
+                    for (const Token &comment : comments)
+                        passComment(comment);
+                    if (!empty)
+                        value = node(true, true, depth + 1);
+                } else {
+                    value = !check(TokenKind::Key) && !check(TokenKind::Value) && !check(TokenKind::BlockEnd)
+                        ? node(true, true, depth + 1)
+                        : emptyScalar(valueToken.end);
+                }
             } else if (check(TokenKind::Scalar)) {
                 // A text right after a key, with no ": " between them, is taken as its value.
                 value = node(true, true, depth + 1);
@@ -328,8 +392,11 @@ void Composer::blockSequence(int depth)
 {
     take();
     while (true) {
+        gatherComments();
+        composerStep();
         if (check(TokenKind::BlockEntry)) {
             const Token entry = take();
+            gatherComments();
             m_scratch.push_back(!check(TokenKind::BlockEntry) && !check(TokenKind::BlockEnd)
                                              ? node(true, false, depth + 1)
                                              : emptyScalar(entry.end));
@@ -344,8 +411,13 @@ void Composer::blockSequence(int depth)
 
 void Composer::indentlessSequence(int depth)
 {
-    while (check(TokenKind::BlockEntry)) {
+    while (true) {
+        gatherComments();
+        composerStep();
+        if (!check(TokenKind::BlockEntry))
+            return;
         const Token entry = take();
+        gatherComments();
         m_scratch.push_back(!check(TokenKind::BlockEntry) && !check(TokenKind::Key)
                                              && !check(TokenKind::Value) && !check(TokenKind::BlockEnd)
                                          ? node(true, false, depth + 1)
@@ -358,18 +430,26 @@ void Composer::flowSequence(int depth)
     take();
     bool first = true;
     while (true) {
+        gatherComments();
+        composerStep();
         if (!check(TokenKind::FlowSequenceEnd)) {
             if (!first) {
                 if (check(TokenKind::FlowEntry))
                     take();
                 else
                     stopAtNext(StopKind::FlowSequenceNotEnded);
+                if (m_comments && check(TokenKind::Comment)) {
+                    // After "," and a comment, the next entry needs no ",".
+                    gatherComments();
+                    first = true;
+                    continue;
+                }
             }
             first = false;
             if (check(TokenKind::Key)) {
                 // "[a: b]": a mapping of one pair.
-                if (depth + 1 > kDeepest)
-                    throw YamlStop{StopKind::TooDeep, m_scanner.peek().start, 0, {}, false};
+                if (depth + 1 > m_deepest)
+                    throw YamlStop{StopKind::TooDeep, m_scanner.peek().start, 0, QString::number(m_deepest), false};
                 Node *pair = make(Node::Kind::Mapping, m_scanner.peek().start);
                 pair->type = NodeType::Map;
                 noteContent(pair->place.line);
@@ -393,6 +473,7 @@ void Composer::flowSequence(int depth)
                 m_scratch.resize(m_scratch.size() - 2);
                 noteContent(m_scanner.peek().start.line);
                 m_scratch.push_back(pair);
+                nodeDone();
                 continue;
             }
             if (!check(TokenKind::FlowSequenceEnd)) {
@@ -401,6 +482,8 @@ void Composer::flowSequence(int depth)
             }
         }
         noteContent(take().end.line);
+        nodeDone(); // comments after the closing bracket go to the collection
+        gatherComments();
         return;
     }
 }
@@ -411,12 +494,19 @@ void Composer::flowMapping(Node *mapping, int depth)
     take();
     bool first = true;
     while (true) {
+        gatherComments();
+        composerStep();
         if (!check(TokenKind::FlowMappingEnd)) {
             if (!first) {
                 if (check(TokenKind::FlowEntry))
                     take();
                 else
                     stopAtNext(StopKind::FlowMappingNotEnded);
+                if (m_comments && check(TokenKind::Comment)) {
+                    gatherComments();
+                    first = true;
+                    continue;
+                }
             }
             first = false;
             if (check(TokenKind::Key)) {
@@ -458,6 +548,8 @@ void Composer::flowMapping(Node *mapping, int depth)
             }
         }
         noteContent(take().end.line);
+        nodeDone(); // comments after the closing bracket go to the collection
+        gatherComments();
         return;
     }
 }

@@ -5,6 +5,7 @@
 // where each top-level entry's content ends, for the items' line ranges.
 
 #include "item_reader/node.h"
+#include "item_reader/read_items.h"
 #include "item_reader/scanner.h"
 
 #include <QHash>
@@ -23,7 +24,7 @@ struct TopEntry {
 class Composer
 {
 public:
-    Composer(const QString &text, std::stop_token stop);
+    Composer(const QString &text, std::stop_token stop, const ServerReading &way = {});
 
     // Reads the whole text; the root is null for a text with no document. Throws YamlStop.
     Node *compose();
@@ -52,6 +53,16 @@ private:
     [[noreturn]] void stopAtNext(StopKind kind);
     void noteContent(qint64 line);
 
+    // Comments, read as the server from 1.18.1 does: its parser passes them on where its
+    // grammar expects them, and its composer takes a comment after content on its line to
+    // the node before it and other comments to the node after; a comment after content
+    // that neither takes (after "[", "---" or a block text's header in a list) makes it fail.
+    void gatherComments();
+    void skipComments();
+    void passComment(const Token &comment);
+    // The composer takes the comments of their own lines before a node or a collection's end.
+    void composerStep() { m_ownLinePending = false; }
+    void nodeDone() { m_inlineOpen = !m_ownLinePending; }
     const QString m_source;
     Scanner m_scanner;
     std::stop_token m_stop;
@@ -69,6 +80,11 @@ private:
     ChildLists m_childLists;
     std::vector<QString> m_builtTexts; // scalars' texts that are not views of the source
     qint64 m_lastContentLine = -1;
+    const bool m_comments;
+    const bool m_snakeYaml2;
+    const int m_deepest; // lists and mappings within one another, as the server allows
+    bool m_ownLinePending = false; // comments of their own lines wait for the next node
+    bool m_inlineOpen = false;     // the node just read takes the comments after it
 };
 
 } // namespace item_reader

@@ -17,6 +17,44 @@ namespace {
 
 } // namespace
 
+namespace {
+
+// Whether a node is, or holds, a list or mapping that holds itself.
+bool HoldsItself(const Node *node)
+{
+    if (node->kind == Node::Kind::Scalar)
+        return false;
+    QSet<const Node *> seen;
+    std::vector<const Node *> next{node};
+    while (!next.empty()) {
+        const Node *at = next.back();
+        next.pop_back();
+        if (at->recursive)
+            return true;
+        for (const Node *child : at->children())
+            if (child->kind != Node::Kind::Scalar && !seen.contains(child)) {
+                seen.insert(child);
+                next.push_back(child);
+            }
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsSection(const Node *value)
+{
+    if (value->kind != Node::Kind::Mapping)
+        return false;
+    // A mapping with a "==" key is an object the server's own types build, not a section.
+    for (qsizetype i = 0; i < value->pairCount(); ++i) {
+        const Node *key = value->key(i);
+        if (key->kind == Node::Kind::Scalar && key->value() == u"==")
+            return false;
+    }
+    return true;
+}
+
 void Construction::tick()
 {
     if ((++m_steps & 1023) == 0)
@@ -29,8 +67,10 @@ void Construction::build(Node *node)
     if (node->built == Node::Built::Yes)
         return;
     if (node->built == Node::Built::Building) {
-        // A list or mapping that holds itself is built in two steps; anything else cannot be.
-        if (node->recursive && node->kind != Node::Kind::Scalar)
+        // A list, mapping or set that holds itself is built in two steps; anything else
+        // (an ordered map, pairs) cannot be.
+        if (node->recursive && node->kind != Node::Kind::Scalar && node->type != NodeType::Omap
+            && node->type != NodeType::Pairs)
             return;
         Stop(StopKind::RecursiveNode, node);
     }
@@ -72,6 +112,30 @@ void Construction::build(Node *node)
     node->built = Node::Built::Yes;
 }
 
+void Construction::buildSections(Node *mapping)
+{
+    tick();
+    // A mapping that holds itself makes sections within sections without end: the server
+    // runs out of stack.
+    if (m_sectionsBuilding.contains(mapping))
+        Stop(StopKind::RecursiveNode, mapping);
+    m_sectionsBuilding.insert(mapping);
+    flatten(mapping);
+    for (qsizetype i = 0; i < mapping->pairCount(); ++i) {
+        Node *key = mapping->key(i);
+        Node *value = mapping->valueAt(i);
+        build(key);
+        if (IsSection(value)) {
+            if (key->kind == Node::Kind::Scalar && JavaText(key->type, key->value()) == QString())
+                Stop(StopKind::EmptySectionName, key); // the configuration refuses a section with no name
+            buildSections(value);
+        } else {
+            build(value);
+        }
+    }
+    m_sectionsBuilding.remove(mapping);
+}
+
 void Construction::flatten(Node *mapping)
 {
     dropRepeatedKeys(mapping);
@@ -92,6 +156,9 @@ void Construction::dropRepeatedKeys(Node *mapping)
         if (key->type == NodeType::Merge)
             continue;
         build(key);
+        // Java hashes each key: one that holds itself is refused, or never stops hashing.
+        if (HoldsItself(key))
+            Stop(StopKind::RecursiveNode, key);
         forms[i] = keyForm(key);
         if (forms[i] && *forms[i] == NullKeyForm())
             forms[i].reset(); // a null key is not looked at here
@@ -189,25 +256,48 @@ std::optional<QString> Construction::keyForm(Node *key)
         return *found;
     std::optional<QString> form;
     {
-        // A list or mapping as a key: equal to another with equal contents. Very large ones
-        // are taken as equal to no other.
-        QString text = QChar(0xFFFF) + (key->kind == Node::Kind::Sequence ? u"["_qs : u"{"_qs);
+        // A list, mapping or set as a key: equal to another of its kind (a Java List, Map
+        // or Set: an ordered map is a map) with equal contents; pairs (Java arrays) equal no
+        // other. Very large ones are taken as equal to no other.
+        const bool asMap = key->type == NodeType::Map || key->type == NodeType::Omap;
+        const QString kind = key->type == NodeType::Set ? u"<"_qs : asMap ? u"{"_qs : u"["_qs;
+        QString text = QChar(0xFFFF) + kind;
         QStringList entries;
-        for (Node *child : key->children()) {
+        const auto add = [&](Node *child) {
             const auto childForm = child == key ? std::nullopt : keyForm(child);
-            if (!childForm || text.size() > 100000) {
-                m_forms.insert(key, std::nullopt);
-                return std::nullopt;
-            }
+            if (!childForm || text.size() > 100000)
+                return false;
             entries.append(*childForm);
+            return true;
+        };
+        bool whole = key->type != NodeType::Pairs;
+        for (Node *child : key->children()) {
+            if (!whole)
+                break;
+            if (key->type == NodeType::Omap) // [a: 1]: each entry's one pair
+                whole = child->kind == Node::Kind::Mapping && child->pairCount() == 1 && add(child->key(0))
+                    && add(child->valueAt(0));
+            else
+                whole = add(child);
         }
-        if (key->kind == Node::Kind::Mapping) {
+        if (!whole) {
+            m_forms.insert(key, std::nullopt);
+            return std::nullopt;
+        }
+        if (asMap) {
             QStringList pairs;
             for (qsizetype i = 0; i + 1 < entries.size(); i += 2)
                 pairs.append(entries[i] + QChar(0x1e) + entries[i + 1]);
-            pairs.sort();
             entries = pairs;
+        } else if (key->type == NodeType::Set) {
+            QStringList members;
+            for (qsizetype i = 0; i < entries.size(); i += 2)
+                members.append(entries[i]);
+            members.removeDuplicates();
+            entries = members;
         }
+        if (asMap || key->type == NodeType::Set)
+            entries.sort();
         form = text + entries.join(u'\x1f');
     }
     m_forms.insert(key, form);

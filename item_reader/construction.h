@@ -7,10 +7,14 @@
 #include "item_reader/node.h"
 
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <stop_token>
 
 namespace item_reader {
+
+// Whether the configuration of servers from 1.18.1 makes a value a section of its own.
+bool IsSection(const Node *value);
 
 class Construction
 {
@@ -21,6 +25,10 @@ public:
     }
 
     void build(Node *node);
+    // The way of servers from 1.18.1: a mapping is made a section, not a value: its merges
+    // flattened and repeated keys dropped, each key built, a value that is a mapping made a
+    // section in turn (its own tag never looked at), any other value built.
+    void buildSections(Node *mapping);
     // A key's form for comparing keys as the server does; nothing: equal to no other.
     std::optional<QString> keyForm(Node *key);
 
@@ -36,6 +44,7 @@ private:
     qsizetype m_steps = 0;
     QHash<const Node *, std::optional<QString>> m_forms;
     std::vector<const Node *> m_merging;
+    QSet<const Node *> m_sectionsBuilding;
 };
 
 } // namespace item_reader

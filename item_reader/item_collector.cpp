@@ -190,9 +190,39 @@ OptionValue Collector::readOption(const Node *key, const Node *value)
     return option;
 }
 
+// The top-level keys of the configuration of servers from 1.18.1: each key made a text, a
+// dot in it naming a section within a section ("a.b" puts b in section a), a null value
+// removing its key. Keys whose text depends on the server (dates, lists) count apart.
+int SectionCount(const Node *root)
+{
+    QHash<QString, bool> top; // holds a section
+    int apart = 0;
+    for (qsizetype i = 0; i < root->pairCount(); ++i) {
+        const Node *key = root->key(i), *value = root->valueAt(i);
+        const std::optional<QString> name =
+            key->kind == Node::Kind::Scalar ? JavaText(key->type, key->value()) : std::nullopt;
+        const bool isNull = value->kind == Node::Kind::Scalar && value->type == NodeType::Null;
+        if (!name) {
+            apart += isNull ? 0 : 1; // a null value removes what it names: nothing here
+            continue;
+        }
+        const qsizetype dot = name->indexOf(u'.');
+        if (dot >= 0) {
+            if (!isNull) // makes the section, or keeps it
+                top.insert(name->left(dot), true);
+        } else if (isNull) {
+            top.remove(*name);
+        } else {
+            top.insert(*name, IsSection(value));
+        }
+    }
+    return int(top.size()) + apart;
+}
+
 } // namespace
 
-Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, Construction &construction)
+Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, Construction &construction,
+                       bool sections)
 {
     Collected collected;
     if (!root && entries.empty())
@@ -238,6 +268,10 @@ Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, C
     }
     if (!root)
         return collected;
+    if (sections) {
+        collected.keptCount = SectionCount(root);
+        return collected;
+    }
     // The keys the server's mapping ends up with.
     QSet<QString> forms;
     int unmatched = 0;

@@ -43,7 +43,9 @@ struct Collected {
     int keptCount = 0; // the top-level keys the server ends up with
 };
 
-// The items of the top-level entries read; `construction` gives the keys' forms.
-Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, Construction &construction);
+// The items of the top-level entries read; `construction` gives the keys' forms. With
+// `sections` (servers from 1.18.1) the count is of the configuration's top-level sections.
+Collected CollectItems(const Node *root, const std::vector<TopEntry> &entries, Construction &construction,
+                       bool sections = false);
 
 } // namespace item_reader

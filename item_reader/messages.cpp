@@ -126,7 +126,8 @@ QString ExplainStop(const YamlStop &stop)
         return ItemReader::tr("「*%1」被当成了引用，但前面没有叫这个名字的锚点：没加引号、以 * 开头的文字请用单引号把整段括起来。")
             .arg(Shown(stop.name));
     case StopKind::TooDeep:
-        return ItemReader::tr("列表和花括号一层套一层，超过了服务器允许的 50 层：请减少嵌套，或者把这段文字用单引号括起来。");
+        return ItemReader::tr("列表和花括号一层套一层，超过了服务器允许的 %1 层：请减少嵌套，或者把这段文字用单引号括起来。")
+            .arg(stop.name);
     case StopKind::UnknownTag:
         return ItemReader::tr("「%1」被当成了服务器不认识的标签：以 ! 开头的文字请用单引号把整段括起来。").arg(Shown(stop.name));
     case StopKind::BadValue:
@@ -137,6 +138,15 @@ QString ExplainStop(const YamlStop &stop)
         return ItemReader::tr("「<<:」后面只能是一组设置（或它们的列表），这里却是一个值：如果 << 是文字，请用单引号把它括起来。");
     case StopKind::RecursiveNode:
         return ItemReader::tr("这里的 * 引用指向了包含它自己的内容，服务器无法读取：请删掉这个引用，或者用单引号把它括起来。");
+    case StopKind::EmptySectionName:
+        return ItemReader::tr("空的键名（\"\" 或 ''）下面是一组设置，1.18.1 起的服务器读到这里会出错：请给它写上名字。");
+    case StopKind::GlobalTagNotAllowed:
+        return ItemReader::tr("「%1」不是 YAML 自带的类型，1.20.5 起的服务器（SnakeYAML 2）不允许这样的标签："
+                              "以 !! 开头的文字请用单引号把整段括起来。")
+            .arg(Shown(stop.name));
+    case StopKind::CommentNotNode:
+        return ItemReader::tr("这个 # 注释跟在「[」「{」「---」或「|」「>」后面，1.18.1 起的服务器读到这里会出错："
+                              "请把注释移到单独的一行，或者删掉它。");
     }
     return {};
 }

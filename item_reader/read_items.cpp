@@ -21,9 +21,12 @@ int OneBased(qint64 zeroBased)
 
 // The read itself; throws ReadingCancelled when asked to stop, at any step: the building of
 // a dropped item while the items are collected is one, even after the text's problem was found.
-Reading Read(const QString &text, const std::stop_token &stop)
+Reading Read(const QString &text, const std::stop_token &stop, const ServerReading &way)
 {
-    Composer composer(text, stop);
+    // From 1.18.1 the server hands the text to SnakeYAML as bytes through a reader that
+    // drops one byte order mark; SnakeYAML's scanner then drops one more at the start.
+    const bool bomDropped = way.composeWithComments && text.startsWith(QChar(0xFEFF));
+    Composer composer(bomDropped ? text.mid(1) : text, stop, way);
     Construction construction(composer.childLists(), [&composer](const Node *node) { return composer.unknownTag(node); },
                               stop);
     Node *root = nullptr;
@@ -31,21 +34,23 @@ Reading Read(const QString &text, const std::stop_token &stop)
         // The whole text is parsed first, then built: a fault the constructor finds comes
         // after every fault of the text's form.
         root = composer.compose();
-        if (root)
+        if (root && !way.composeWithComments)
             construction.build(root);
+        else if (root && root->kind == Node::Kind::Mapping) // anything else the configuration refuses unbuilt
+            construction.buildSections(root);
     } catch (const YamlStop &problem) {
         Reading reading;
         reading.problem = Problem{Mark{OneBased(problem.place.line), OneBased(problem.place.column)}, ExplainStop(problem)};
         reading.slips = KeyboardSlips(text, reading.problem->mark.line);
         // The items whose key comes before the problem.
-        const Collected collected = CollectItems(root, composer.topEntries(), construction);
+        const Collected collected = CollectItems(root, composer.topEntries(), construction, way.composeWithComments);
         for (const CollectedItem &entry : collected.items)
             if (entry.notes.keyPlace < problem.place)
                 reading.items.append(entry.item);
         return reading;
     }
     ThrowIfStopRequested(stop);
-    Collected collected = CollectItems(root, composer.topEntries(), construction);
+    Collected collected = CollectItems(root, composer.topEntries(), construction, way.composeWithComments);
     Reading reading;
     reading.warnings = ItemWarnings(collected);
     reading.itemCount = KeptItemCount(collected);
@@ -57,11 +62,11 @@ Reading Read(const QString &text, const std::stop_token &stop)
 
 } // namespace
 
-Reading ReadItems(const QString &text, std::stop_token stop)
+Reading ReadItems(const QString &text, std::stop_token stop, const ServerReading &way)
 {
     // Caught here, around the whole read, so no step can let it out.
     try {
-        return Read(text, stop);
+        return Read(text, stop, way);
     } catch (const ReadingCancelled &) {
         return {};
     }

@@ -73,9 +73,20 @@ struct Reading {
     int itemCount = 0;              // top-level keys the server ends up with (0 when it does not load)
 };
 
+// How the server of a release reads a configuration file. Before 1.18.1 it loads the text
+// (Yaml.load); from 1.18.1 it composes the text with its comments kept, then builds it into
+// sections, each key made a text and a dot in a key nesting sections; from 1.20.5 with
+// SnakeYAML 2, which refuses a few things more; newer releases allow deeper nesting.
+struct ServerReading {
+    bool composeWithComments = false;
+    bool snakeYaml2 = false;
+    int nestingLimit = 50; // lists and mappings within one another
+    bool operator==(const ServerReading &) const = default;
+};
+
 // Thread-safe pure function: the window calls it on a worker thread. When `stop` is
 // requested, at whatever step of the read, it returns soon with an empty Reading the caller
 // discards; the stop is never thrown out of it.
-Reading ReadItems(const QString &text, std::stop_token stop = {});
+Reading ReadItems(const QString &text, std::stop_token stop = {}, const ServerReading &way = {});
 
 } // namespace item_reader

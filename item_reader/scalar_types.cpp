@@ -1,9 +1,11 @@
 #include "item_reader/scalar_types.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <string_view>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace item_reader {
@@ -70,11 +72,18 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Java's Character.digit: any decimal digit (８, ٨), and Latin letters, full-width too.
 int DigitValue(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= '0' && u <= '9')
         return u - '0';
+    if (c.isDigit())
+        return c.digitValue();
+    if (u >= 0xFF21 && u <= 0xFF3A)
+        return u - 0xFF21 + 10;
+    if (u >= 0xFF41 && u <= 0xFF5A)
+        return u - 0xFF41 + 10;
     if (u >= 'a' && u <= 'z')
         return u - 'a' + 10;
     if (u >= 'A' && u <= 'Z')
@@ -89,6 +98,7 @@ struct Whole {
     bool fits = true;
     qint64 value = 0;
     QString digits;
+    char javaType = 'i'; // the int constructor's: Integer (i), Long (l) or BigInteger (I)
 };
 std::optional<Whole> ParseWhole(QStringView s, int radix)
 {
@@ -117,6 +127,28 @@ std::optional<Whole> ParseWhole(QStringView s, int radix)
         whole.digits = QString::number(radix) + u'r' + s.mid(first).toString().toLower();
     }
     return whole;
+}
+
+// A whole number too large for 64 bits ("16rffff…", as ParseWhole keeps it) in decimal.
+QString Decimal(const QString &radixDigits)
+{
+    const qsizetype r = radixDigits.indexOf(u'r');
+    const int radix = radixDigits.left(r).toInt();
+    std::vector<int> decimal{0}; // least significant first
+    for (QChar c : QStringView(radixDigits).mid(r + 1)) {
+        int carry = DigitValue(c);
+        for (int &digit : decimal) {
+            const int v = digit * radix + carry;
+            digit = v % 10;
+            carry = v / 10;
+        }
+        for (; carry > 0; carry /= 10)
+            decimal.push_back(carry % 10);
+    }
+    QString out;
+    for (auto it = decimal.rbegin(); it != decimal.rend(); ++it)
+        out += QChar(u'0' + *it);
+    return out;
 }
 
 // The int constructor: the value, or nothing where it throws.
@@ -163,7 +195,70 @@ std::optional<Whole> BuildInt(QStringView text)
     } else {
         number = v;
     }
-    return ParseWhole(negative ? u'-' + number : number, radix);
+    std::optional<Whole> whole = ParseWhole(negative ? u'-' + number : number, radix);
+    if (!whole)
+        return whole;
+    // Its Java type: by the number of digits first (more than an int's: a Long or, more
+    // than a long's, a BigInteger), then by whether the value fits.
+    const auto [intDigits, longDigits] = radix == 2 ? std::pair(31, 63)
+        : radix == 8                              ? std::pair(11, 21)
+        : radix == 16                             ? std::pair(8, 16)
+                                                  : std::pair(10, 19);
+    const bool fitsInt = whole->fits && whole->value >= std::numeric_limits<qint32>::min()
+        && whole->value <= std::numeric_limits<qint32>::max();
+    if (number.size() > longDigits)
+        whole->javaType = 'I';
+    else if (number.size() > intDigits || !fitsInt)
+        whole->javaType = whole->fits ? 'l' : 'I';
+    return whole;
+}
+
+// Java's hexadecimal floating-point form: 0x, hex digits with an optional point, a binary
+// exponent p±n (required), an optional f/d suffix. Nothing when the text is not in it.
+std::optional<double> HexDouble(QStringView s)
+{
+    if (s.size() < 3 || s[0] != u'0' || (s[1] != u'x' && s[1] != u'X'))
+        return std::nullopt;
+    const auto isHex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    qsizetype i = 2;
+    QString digits;
+    qsizetype fraction = 0;
+    while (i < s.size() && isHex(s[i]))
+        digits += s[i++];
+    if (i < s.size() && s[i] == u'.') {
+        ++i;
+        while (i < s.size() && isHex(s[i])) {
+            digits += s[i++];
+            ++fraction;
+        }
+    }
+    if (digits.isEmpty() || i >= s.size() || (s[i] != u'p' && s[i] != u'P'))
+        return std::nullopt;
+    ++i;
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
+        negativeExponent = s[i++] == u'-';
+    const qsizetype exponentStart = i;
+    while (i < s.size() && s[i] >= u'0' && s[i] <= u'9')
+        ++i;
+    if (i == exponentStart)
+        return std::nullopt;
+    const QStringView exponentDigits = s.sliced(exponentStart, i - exponentStart);
+    if (i < s.size() && QStringView(u"fFdD").contains(s[i]))
+        ++i;
+    if (i != s.size())
+        return std::nullopt;
+    // strtod reads C's hexadecimal form with correct rounding; no point, so no locale.
+    bool fits = false;
+    qint64 exponent = exponentDigits.toLongLong(&fits);
+    if (!fits || exponent > 100000)
+        exponent = 100000;
+    if (negativeExponent)
+        exponent = -exponent;
+    const QByteArray c = "0x" + digits.toLatin1() + 'p' + QByteArray::number(exponent - 4 * fraction);
+    return std::strtod(c.constData(), nullptr);
 }
 
 // Java's Double.valueOf: the value, or nothing where it throws.
@@ -183,6 +278,8 @@ std::optional<double> JavaDouble(QStringView s)
         return std::nan("");
     if (body == u"Infinity")
         return negative ? -HUGE_VAL : HUGE_VAL;
+    if (const auto hex = HexDouble(body))
+        return negative ? -*hex : *hex;
     qsizetype i = 0;
     const auto digits = [&] {
         const qsizetype from = i;
@@ -470,9 +567,10 @@ std::optional<QString> KeyForm(NodeType type, const QString &text)
         const auto value = BuildInt(text);
         if (!value)
             return std::nullopt;
-        if (value->fits)
-            return mark + u'i' + QString::number(value->value);
-        return mark + (value->negative ? u"I-"_qs : u"I"_qs) + value->digits;
+        // Java tells an Integer, a Long and a BigInteger of one value apart.
+        return QString(mark) + QChar(value->javaType)
+            + (value->fits ? QString::number(value->value)
+                           : (value->negative ? u"-"_qs : QString()) + Decimal(value->digits));
     }
     case NodeType::Float: {
         const auto value = BuildFloat(text);
@@ -492,6 +590,70 @@ std::optional<QString> KeyForm(NodeType type, const QString &text)
         return std::nullopt;
     default:
         return text;
+    }
+}
+
+namespace {
+
+// Java's Double.toString: the shortest digits that read back as the same double, written
+// plainly from 10^-3 up to 10^7 and as "d.dddE±n" outside, always with a fraction.
+QString JavaDoubleText(double value)
+{
+    if (std::isnan(value))
+        return u"NaN"_qs;
+    if (std::isinf(value))
+        return value > 0 ? u"Infinity"_qs : u"-Infinity"_qs;
+    if (value == 0)
+        return std::signbit(value) ? u"-0.0"_qs : u"0.0"_qs;
+    const QString sign = value < 0 ? u"-"_qs : QString();
+    const double magnitude = std::fabs(value);
+    // Shortest round-trip digits and the decimal exponent, from the scientific form.
+    const QString scientific = QString::number(magnitude, 'e', QLocale::FloatingPointShortest);
+    const qsizetype e = scientific.indexOf(u'e');
+    QString digits = scientific.left(e);
+    digits.remove(u'.');
+    const int exponent = scientific.mid(e + 1).toInt();
+    if (magnitude >= 1e-3 && magnitude < 1e7) {
+        if (exponent >= 0) {
+            const QString whole = digits.left(exponent + 1).leftJustified(exponent + 1, u'0');
+            const QString fraction = digits.mid(exponent + 1);
+            return sign + whole + u'.' + (fraction.isEmpty() ? u"0"_qs : fraction);
+        }
+        return sign + u"0."_qs + QString(-exponent - 1, u'0') + digits;
+    }
+    const QString fraction = digits.mid(1);
+    return sign + digits.left(1) + u'.' + (fraction.isEmpty() ? u"0"_qs : fraction) + u'E' + QString::number(exponent);
+}
+
+} // namespace
+
+std::optional<QString> JavaText(NodeType type, const QString &text)
+{
+    switch (type) {
+    case NodeType::Null:
+        return u"null"_qs;
+    case NodeType::Bool: {
+        const auto value = BoolOf(text);
+        return value ? (*value ? u"true"_qs : u"false"_qs) : u"null"_qs;
+    }
+    case NodeType::Int: {
+        const auto value = BuildInt(text);
+        if (!value)
+            return std::nullopt;
+        if (value->fits)
+            return QString::number(value->value);
+        return (value->negative ? u"-"_qs : QString()) + Decimal(value->digits);
+    }
+    case NodeType::Float: {
+        const auto value = BuildFloat(text);
+        if (!value)
+            return std::nullopt;
+        return JavaDoubleText(*value);
+    }
+    case NodeType::Str:
+        return text;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -46,4 +46,9 @@ std::optional<QString> KeyForm(NodeType type, const QString &text);
 // The form of a null key, and of a boolean that reads as neither.
 QString NullKeyForm();
 
+// The text Java's String.valueOf gives the value the constructor builds from a scalar, as
+// the configuration of servers from 1.18.1 makes a key of it; nothing where it depends on
+// the server (a date's time zone, a binary's address).
+std::optional<QString> JavaText(NodeType type, const QString &text);
+
 } // namespace item_reader

@@ -3,6 +3,7 @@
 #include "item_reader/stop_check.h"
 #include "item_reader/yaml_stop.h"
 
+#include <QStringDecoder>
 #include <QStringView>
 
 namespace item_reader {
@@ -43,6 +44,33 @@ bool IsHex(char32_t c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
+// Two characters as Java's Integer.parseInt(…, 16) reads them: hex digits (any decimal
+// digit and full-width letters too), or a sign and one digit; the low byte of the value.
+std::optional<int> JavaHexByte(char32_t first, char32_t second)
+{
+    const auto digit = [](char32_t c) -> int {
+        if (c >= '0' && c <= '9')
+            return int(c - '0');
+        if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+            return int((c | 0x20) - 'a' + 10);
+        if (c > 0xFFFF)
+            return -1;
+        if (QChar::isDigit(c))
+            return QChar::digitValue(c);
+        if ((c >= 0xFF21 && c <= 0xFF26) || (c >= 0xFF41 && c <= 0xFF46))
+            return int((c >= 0xFF41 ? c - 0xFF41 : c - 0xFF21) + 10);
+        return -1;
+    };
+    if (first == '-' || first == '+') {
+        const int d = digit(second);
+        return d < 0 ? std::nullopt : std::optional<int>((first == '-' ? -d : d) & 0xFF);
+    }
+    const int high = digit(first), low = digit(second);
+    if (high < 0 || low < 0)
+        return std::nullopt;
+    return high * 16 + low;
+}
+
 // Adds a piece to a scalar's text; a text of one piece stays a view of the source.
 void Join(QString &to, const QString &piece)
 {
@@ -64,7 +92,8 @@ void AppendCode(QString &out, char32_t c)
 
 } // namespace
 
-Scanner::Scanner(const QString &text, std::stop_token stop) : m_reader(text), m_stop(std::move(stop))
+Scanner::Scanner(const QString &text, std::stop_token stop, bool comments, bool snakeYaml2)
+    : m_reader(text), m_stop(std::move(stop)), m_comments(comments), m_snakeYaml2(snakeYaml2)
 {
     Token start;
     start.kind = TokenKind::StreamStart;
@@ -307,6 +336,7 @@ void Scanner::fetchDirective()
     removePossibleSimpleKey();
     m_allowSimpleKey = false;
     add(scanDirective());
+    trailingComment();
 }
 
 void Scanner::fetchDocumentIndicator(bool start)
@@ -424,7 +454,9 @@ void Scanner::fetchBlockScalar(bool folded)
 {
     m_allowSimpleKey = true;
     removePossibleSimpleKey();
-    add(scanBlockScalar(folded));
+    Token scalar = scanBlockScalar(folded);
+    trailingComment(); // the header's comment comes before the text
+    add(std::move(scalar));
 }
 
 void Scanner::fetchFlowScalar(bool doubleQuoted)
@@ -453,27 +485,93 @@ void Scanner::scanToNextToken()
 {
     if (m_reader.index() == 0 && m_reader.peek() == 0xFEFF)
         m_reader.forward();
+    // A comment after content on its line, or one below such a comment at its column, is
+    // told apart from a comment of its own line (one after "- " is of its own line too).
+    qint64 inlineColumn = -1;
     while (true) {
+        const Place lineStart = m_reader.place();
+        const qint64 columnBefore = m_reader.column();
+        bool commentSeen = false;
         qsizetype spaces = 0;
         while (m_reader.peek(spaces) == ' ')
             ++spaces;
         m_reader.forward(spaces);
-        if (m_reader.peek() == '#')
-            skipComment();
+        if (m_reader.peek() == '#') {
+            commentSeen = true;
+            CommentType type = CommentType::Block;
+            if (columnBefore != 0 && m_lastKind != TokenKind::BlockEntry) {
+                type = CommentType::InLine;
+                inlineColumn = m_reader.column();
+            } else if (inlineColumn == m_reader.column()) {
+                type = CommentType::InLine;
+            } else {
+                inlineColumn = -1;
+            }
+            Token comment = scanComment(type);
+            if (m_comments)
+                add(std::move(comment));
+        }
         if (scanLineBreak().isEmpty())
             return;
+        if (m_comments && !commentSeen && columnBefore == 0) {
+            Token blank = EmptyToken(TokenKind::Comment, lineStart);
+            blank.commentType = CommentType::BlankLine;
+            blank.end = m_reader.place();
+            add(std::move(blank));
+        }
         if (m_flowLevel == 0)
             m_allowSimpleKey = true;
     }
 }
 
-void Scanner::skipComment()
+Token Scanner::scanComment(CommentType type)
 {
+    Token token = EmptyToken(TokenKind::Comment, m_reader.place());
+    token.commentType = type;
     m_reader.forward();
     qsizetype length = 0;
     while (m_reader.peek(length) != 0 && !IsBreak(m_reader.peek(length)))
         ++length;
     m_reader.prefixForward(length);
+    token.end = m_reader.place();
+    return token;
+}
+
+void Scanner::trailingComment()
+{
+    if (m_trailing && m_comments)
+        add(std::move(*m_trailing));
+    m_trailing.reset();
+}
+
+// With comments kept, whether a plain text ends at the line break just read: the next
+// line is a comment, the text's end, less indented than the collection, or holds a ": ".
+// (The text's end is looked for one character further than the blanks, as the server does.)
+bool Scanner::atEndOfPlain()
+{
+    const auto blankOrBreak = [](char32_t c) { return c == 0 || c == ' ' || c == '\t' || IsBreak(c); };
+    qsizetype length = 0;
+    qint64 column = m_reader.column();
+    for (char32_t c; (c = m_reader.peek(length)) != 0 && blankOrBreak(c);) {
+        ++length;
+        const bool lineBreak = c == '\n' || c == 0x85 || c == 0x2028 || c == 0x2029;
+        if (!lineBreak && (c != '\r' || m_reader.peek(length + 1) != '\n'))
+            ++column;
+        else
+            column = 0;
+    }
+    if (m_reader.peek(length) == '#' || m_reader.peek(length + 1) == 0 || (m_flowLevel == 0 && column < m_indent))
+        return true;
+    if (m_flowLevel == 0) {
+        for (qsizetype extra = 1;; ++extra) {
+            const char32_t c = m_reader.peek(length + extra);
+            if (c == 0 || blankOrBreak(c))
+                break;
+            if (c == ':' && blankOrBreak(m_reader.peek(length + extra + 1)))
+                return true;
+        }
+    }
+    return false;
 }
 
 QString Scanner::scanLineBreak()
@@ -515,7 +613,14 @@ Token Scanner::scanDirective()
         qsizetype digits = 0;
         while (m_reader.peek(digits) >= '0' && m_reader.peek(digits) <= '9')
             ++digits;
-        return m_reader.prefixForward(digits);
+        QString number = m_reader.prefixForward(digits);
+        // SnakeYAML 2 takes no version number of more than three digits; 1.33 none beyond
+        // Java's int.
+        bool fits = false;
+        number.toInt(&fits);
+        if ((m_snakeYaml2 && digits > 3) || !fits)
+            stop(StopKind::BadDirective, m_reader.place(), m_reader.peek());
+        return number;
     };
     if (token.handle == u"YAML") {
         skipSpaces();
@@ -549,7 +654,7 @@ Token Scanner::scanDirective()
     token.end = m_reader.place();
     skipSpaces();
     if (m_reader.peek() == '#')
-        skipComment();
+        m_trailing = scanComment(CommentType::InLine);
     const char32_t c = m_reader.peek();
     if (scanLineBreak().isEmpty() && c != 0)
         stop(StopKind::BadDirective, m_reader.place(), c);
@@ -584,18 +689,23 @@ QString Scanner::scanTagUri()
         if (c == '%') {
             chunks += m_reader.prefixForward(length);
             length = 0;
-            // %-escapes: the bytes of UTF-8 text, two hex digits each.
+            // %-escapes: the bytes of UTF-8 text, two hex digits each as Java's
+            // Integer.parseInt reads them (a sign, ８ and Ｆ too); text that is not UTF-8
+            // is refused where the escapes begin.
+            const Place begin = m_reader.place();
             QByteArray bytes;
             while (m_reader.peek() == '%') {
                 m_reader.forward();
-                if (!IsHex(m_reader.peek()) || !IsHex(m_reader.peek(1)))
+                const std::optional<int> byte = JavaHexByte(m_reader.peek(), m_reader.peek(1));
+                if (!byte)
                     stop(StopKind::BadTag, m_reader.place(), m_reader.peek());
-                bytes.append(char(m_reader.prefix(2).toInt(nullptr, 16)));
+                bytes.append(char(*byte));
                 m_reader.forward(2);
             }
-            QString decoded = QString::fromUtf8(bytes);
-            if (decoded.contains(QChar::ReplacementCharacter))
-                stop(StopKind::BadTag, m_reader.place(), m_reader.peek());
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString decoded = utf8.decode(bytes);
+            if (utf8.hasError())
+                stop(StopKind::BadTag, begin, '%');
             chunks += decoded;
         } else {
             ++length;
@@ -669,10 +779,15 @@ Token Scanner::scanBlockScalar(bool folded)
         }
         return false;
     };
+    // Any decimal digit (Java's Character.isDigit: ８ and ٨ too) sets the indentation; one
+    // outside the 16-bit range the server's number parsing then refuses.
+    const auto isDigit = [](char32_t c) { return QChar::isDigit(c); };
     const auto takeDigit = [&] {
         const char32_t c = m_reader.peek();
-        if (c >= '0' && c <= '9') {
-            increment = int(c - '0');
+        if (isDigit(c)) {
+            if (c > 0xFFFF)
+                stop(StopKind::BlockHeader, m_reader.place(), c);
+            increment = QChar::digitValue(c);
             if (increment == 0)
                 stop(StopKind::ZeroIndent, m_reader.place());
             m_reader.forward();
@@ -680,14 +795,14 @@ Token Scanner::scanBlockScalar(bool folded)
     };
     if (takeChomping())
         takeDigit();
-    else if (m_reader.peek() >= '0' && m_reader.peek() <= '9' && (takeDigit(), true))
+    else if (isDigit(m_reader.peek()) && (takeDigit(), true))
         takeChomping();
     if (!IsBlankOrEnd(m_reader.peek(), false))
         stop(StopKind::BlockHeader, m_reader.place(), m_reader.peek());
     while (m_reader.peek() == ' ')
         m_reader.forward();
     if (m_reader.peek() == '#')
-        skipComment();
+        m_trailing = scanComment(CommentType::InLine);
     {
         const char32_t c = m_reader.peek();
         if (scanLineBreak().isEmpty() && c != 0)
@@ -936,6 +1051,8 @@ QString Scanner::scanPlainSpaces()
         return three == u"---" || (three == u"..." && IsBlankOrEnd(m_reader.peek(3)));
     };
     if (atSeparator())
+        return {};
+    if (m_comments && atEndOfPlain())
         return {};
     QString breaks;
     while (true) {

@@ -1,13 +1,16 @@
 #pragma once
 // The server's YAML scanner: the text's tokens one at a time, with its rules for simple
 // keys, indentation, tabs, anchor names, quoting and escapes. Throws YamlStop where the
-// server's scanner stops, and ReadingCancelled when asked to stop.
+// server's scanner stops, and ReadingCancelled when asked to stop. Servers from 1.18.1 read
+// with comments kept: then comments and blank lines are tokens too, and a plain text ends
+// at a line break before a comment, a smaller indentation or a "key: " on the next line.
 
 #include "item_reader/text_reader.h"
 #include "item_reader/yaml_stop.h"
 
 #include <QString>
 #include <deque>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -18,7 +21,12 @@ enum class TokenKind {
     BlockSequenceStart, BlockMappingStart, BlockEnd,
     FlowSequenceStart, FlowMappingStart, FlowSequenceEnd, FlowMappingEnd,
     BlockEntry, FlowEntry, Key, Value, Alias, Anchor, Tag, Scalar,
+    Comment, // only when comments are read
 };
+
+// A comment as the reader that keeps comments tells them apart: after content on its line,
+// on a line of its own, or a line with nothing at all.
+enum class CommentType : quint8 { InLine, Block, BlankLine };
 
 enum class ScalarStyle : quint8 { Plain, SingleQuoted, DoubleQuoted, Literal, Folded };
 
@@ -29,6 +37,7 @@ struct Token {
     QString handle;                 // a tag's handle (empty: none); a directive's name
     bool hasHandle = false;
     ScalarStyle style = ScalarStyle::Plain;
+    CommentType commentType = CommentType::Block;
     QString directiveValue;         // %TAG's prefix; %YAML's "major.minor"
     int major = 0;
 };
@@ -36,7 +45,7 @@ struct Token {
 class Scanner
 {
 public:
-    Scanner(const QString &text, std::stop_token stop);
+    Scanner(const QString &text, std::stop_token stop, bool comments = false, bool snakeYaml2 = false);
 
     // The next token, without taking it.
     const Token &peek()
@@ -66,8 +75,17 @@ private:
     void unwindIndent(qint64 column);
     bool addIndent(qint64 column);
     void blockCollectionAt(TokenKind start, StopKind notAllowed);
-    void add(Token token) { m_tokens.push_back(std::move(token)); }
-    void insert(qsizetype at, Token token) { m_tokens.insert(m_tokens.begin() + at, std::move(token)); }
+    void add(Token token)
+    {
+        m_lastKind = token.kind;
+        m_tokens.push_back(std::move(token));
+    }
+    void insert(qsizetype at, Token token)
+    {
+        if (at == qsizetype(m_tokens.size()))
+            m_lastKind = token.kind;
+        m_tokens.insert(m_tokens.begin() + at, std::move(token));
+    }
     Token simple(TokenKind kind, qsizetype width);
 
     void fetchStreamEnd();
@@ -88,7 +106,9 @@ private:
     bool checkPlain();
     bool atDocumentIndicator(char32_t mark);
     void scanToNextToken();
-    void skipComment();
+    Token scanComment(CommentType type);
+    void trailingComment();
+    bool atEndOfPlain();
     QString scanLineBreak();
     Token scanDirective();
     QString scanTagHandle();
@@ -108,6 +128,10 @@ private:
     qsizetype m_fetches = 0;
     bool m_done = false;
     bool m_settled = false; // the next token is known and stays so until one is taken
+    const bool m_comments;  // comments are tokens
+    const bool m_snakeYaml2; // SnakeYAML 2: a few more refusals
+    TokenKind m_lastKind = TokenKind::StreamStart; // the token added last
+    std::optional<Token> m_trailing; // a comment after a directive or a block text's header
     int m_flowLevel = 0;
     std::deque<Token> m_tokens;
     qsizetype m_tokensTaken = 0;

@@ -44,6 +44,9 @@ enum class StopKind {
     KindMismatch,         // a tag for a text on a list or a mapping, or the other way round
     BadMerge,             // "<<:" followed by something other than a mapping or a list of them
     RecursiveNode,        // a node that contains itself where that cannot be built
+    CommentNotNode,       // a comment after content where the newer servers' reader wants a value
+    EmptySectionName,     // a key that is an empty text holding settings (servers from 1.18.1)
+    GlobalTagNotAllowed,  // "!!name" that is not one of YAML's own types (SnakeYAML 2)
 };
 
 struct YamlStop {

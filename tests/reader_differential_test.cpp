@@ -1,5 +1,6 @@
 // The item reader against the server's own reader (SnakeYAML) on generated texts: items
-// as the buttons write them and the slips a person makes on them. Every disagreement is
+// as the buttons write them and the slips a person makes on them, read in each way a
+// server reads (Yaml.load before 1.18.1; compose with comments with SnakeYAML 1.33, then 2.2). Every disagreement is
 // counted by kind; the first of each kind is shrunk and printed with both verdicts.
 // OSTRAVANE_DIFFERENTIAL_TEXTS sets the number of texts, OSTRAVANE_DIFFERENTIAL_SEED the seed.
 
@@ -40,17 +41,16 @@ private Q_SLOTS:
     void initTestCase();
     void comparisonRules_data();
     void comparisonRules();
+    void readerAgreesWithTheServer_data();
     void readerAgreesWithTheServer();
 
 private:
-    void print(const QMap<QString, Example> &kinds, int compared, int disagreements);
-
-    ServerReader m_server;
+    void print(ServerReader &server, const item_reader::ServerReading &way, const QMap<QString, Example> &kinds,
+               int compared, int disagreements);
 };
 
 void ReaderDifferentialTest::initTestCase()
 {
-    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
 }
 
 // The agreement rules on verdicts made by hand: a comparison that always agrees would let
@@ -68,8 +68,9 @@ void ReaderDifferentialTest::comparisonRules_data()
     otherLore.lore = {u"b"_s};
 
     QTest::newRow("same place") << refusedAt3x17 << refusedAt3x17 << true;
-    QTest::newRow("column 2 apart") << Verdict{Outcome::Refuses, 3, 15, {}, {}, 0, {}, {}} << refusedAt3x17 << true;
-    QTest::newRow("column 3 apart") << Verdict{Outcome::Refuses, 3, 14, {}, {}, 0, {}, {}} << refusedAt3x17 << false;
+    QTest::newRow("column 1 apart") << Verdict{Outcome::Refuses, 3, 16, {}, {}, 0, {}, {}} << refusedAt3x17 << false;
+    QTest::newRow("server gives no place")
+        << refusedAt3x17 << Verdict{Outcome::Refuses, 0, 0, {}, {}, 0, {}, {}} << true;
     QTest::newRow("another line") << Verdict{Outcome::Refuses, 4, 17, {}, {}, 0, {}, {}} << refusedAt3x17 << false;
     QTest::newRow("loads against refuses") << oneItem << refusedAt3x17 << false;
     QTest::newRow("refuses against loads") << refusedAt3x17 << oneItem << false;
@@ -90,8 +91,19 @@ void ReaderDifferentialTest::comparisonRules()
     QCOMPARE(!Disagreement(reader, server).has_value(), agree);
 }
 
+void ReaderDifferentialTest::readerAgreesWithTheServer_data()
+{
+    QTest::addColumn<item_reader::ServerReading>("way");
+    QTest::newRow("load, SnakeYAML 1.33") << item_reader::ServerReading{false, false, 50};
+    QTest::newRow("compose with comments, SnakeYAML 1.33") << item_reader::ServerReading{true, false, 50};
+    QTest::newRow("compose with comments, SnakeYAML 2.2, nesting 100") << item_reader::ServerReading{true, true, 100};
+}
+
 void ReaderDifferentialTest::readerAgreesWithTheServer()
 {
+    QFETCH(item_reader::ServerReading, way);
+    ServerReader server(way);
+    QVERIFY2(server.start(), qPrintable(server.error()));
     const int total = EnvironmentNumber("OSTRAVANE_DIFFERENTIAL_TEXTS", 3000);
     const int seed = EnvironmentNumber("OSTRAVANE_DIFFERENTIAL_SEED", 18);
     ItemTexts maker{quint64(seed)};
@@ -101,12 +113,12 @@ void ReaderDifferentialTest::readerAgreesWithTheServer()
         QStringList texts;
         for (int i = 0; i < kBatch && compared + texts.size() < total; ++i)
             texts.append(maker.next());
-        const QList<Verdict> verdicts = m_server.verdictsOn(texts);
-        QVERIFY2(verdicts.size() == texts.size(), qPrintable(m_server.error()));
+        const QList<Verdict> verdicts = server.verdictsOn(texts);
+        QVERIFY2(verdicts.size() == texts.size(), qPrintable(server.error()));
         for (qsizetype i = 0; i < texts.size(); ++i, ++compared) {
-            const std::optional<item_reader::Reading> reading = ReadWithin(texts[i], kReadingDeadline);
+            const std::optional<item_reader::Reading> reading = ReadWithin(texts[i], kReadingDeadline, way);
             if (!reading) {
-                print(kinds, compared, disagreements);
+                print(server, way, kinds, compared, disagreements);
                 qFatal("ReadItems never finished (text %d of seed %d): %s", compared, seed,
                        qUtf8Printable(Escaped(texts[i].left(2000))));
             }
@@ -118,22 +130,23 @@ void ReaderDifferentialTest::readerAgreesWithTheServer()
             }
         }
     }
-    print(kinds, compared, disagreements);
+    print(server, way, kinds, compared, disagreements);
     QCOMPARE(disagreements, 0);
 }
 
 // Each kind with its count and its example shrunk, both verdicts on it, then the totals.
-void ReaderDifferentialTest::print(const QMap<QString, Example> &kinds, int compared, int disagreements)
+void ReaderDifferentialTest::print(ServerReader &server, const item_reader::ServerReading &way,
+                                   const QMap<QString, Example> &kinds, int compared, int disagreements)
 {
     for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
         const QString shrunk = ShrinkText(kind->text, [&](const QString &candidate) {
-            const std::optional<Verdict> server = m_server.verdictOn(candidate);
-            return server && Disagreement(VerdictOf(WatchedRead(candidate)), *server) == kind.key();
+            const std::optional<Verdict> theirs = server.verdictOn(candidate);
+            return theirs && Disagreement(VerdictOf(WatchedRead(candidate, way)), *theirs) == kind.key();
         });
-        const std::optional<Verdict> server = m_server.verdictOn(shrunk);
+        const std::optional<Verdict> theirs = server.verdictOn(shrunk);
         std::printf("\n%d × %s\n  text:   %s\n  reader: %s\n  server: %s\n", kind->count, qUtf8Printable(kind.key()),
-                    qUtf8Printable(Escaped(shrunk)), qUtf8Printable(Describe(VerdictOf(WatchedRead(shrunk)))),
-                    qUtf8Printable(server ? Describe(*server) : m_server.error()));
+                    qUtf8Printable(Escaped(shrunk)), qUtf8Printable(Describe(VerdictOf(WatchedRead(shrunk, way)))),
+                    qUtf8Printable(theirs ? Describe(*theirs) : server.error()));
     }
     std::printf("\ntexts compared: %d, disagreements: %d\n", compared, disagreements);
     std::fflush(stdout);

@@ -1,5 +1,7 @@
 // Reads item texts as the server does, with SnakeYAML and the server's loader options,
-// and says for each what the server ends up with. Many texts in one run: each arrives on
+// and says for each what the server ends up with. Its argument names the way the server
+// reads: "load" (Yaml.load, before 1.18.1) or "compose" (1.18.1 on: compose with comments,
+// then the configuration's sections), and a second one its nesting limit (default 50). Many texts in one run: each arrives on
 // standard input as a line holding its UTF-8 byte count, then those bytes; each verdict
 // leaves as one JSON line on standard output:
 //   {"outcome":"loads","count":N,"keys":[...],"items":[{"code":..,"display":..|null,
@@ -11,15 +13,17 @@
 // left out), each with its key as written and what its fields hold after merging.
 
 import java.io.BufferedInputStream;
-import java.io.ByteArrayOutputStream;
+import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.PrintStream;
+import java.io.Reader;
 import java.io.StringReader;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.Collections;
 import java.util.IdentityHashMap;
+import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.Set;
@@ -38,6 +42,7 @@ import org.yaml.snakeyaml.nodes.SequenceNode;
 import org.yaml.snakeyaml.nodes.Tag;
 import org.yaml.snakeyaml.reader.ReaderException;
 import org.yaml.snakeyaml.reader.StreamReader;
+import org.yaml.snakeyaml.reader.UnicodeReader;
 import org.yaml.snakeyaml.representer.Representer;
 import org.yaml.snakeyaml.resolver.Resolver;
 
@@ -59,6 +64,64 @@ public final class ServerReader {
         void flatten(Node node) {
             constructObject(node);
         }
+
+        // The configuration's own steps: merges of one mapping, and one value built.
+        void flattenOne(MappingNode node) {
+            flattenMapping(node);
+        }
+
+        Object build(Node node) {
+            return constructObject(node);
+        }
+    }
+
+    // A configuration section as the server's holds it: keys in the order first set, a
+    // dot in a key naming a section inside a section, a null value removing the key.
+    private static final class Section {
+        final LinkedHashMap<String, Object> map = new LinkedHashMap<>();
+
+        // The section a path's parts before its last lead to, made where missing; null when
+        // one is missing and `make` is false.
+        private Section walk(String path, boolean make) {
+            Section section = this;
+            int start = 0, dot;
+            while ((dot = path.indexOf('.', start)) != -1) {
+                String part = path.substring(start, dot);
+                Object sub = section.map.get(part);
+                if (!(sub instanceof Section)) {
+                    if (!make)
+                        return null;
+                    Section made = new Section();
+                    section.map.put(part, made);
+                    sub = made;
+                }
+                section = (Section) sub;
+                start = dot + 1;
+            }
+            return section;
+        }
+
+        private static String last(String path) {
+            return path.substring(path.lastIndexOf('.') + 1);
+        }
+
+        Section createSection(String path) {
+            if (path.isEmpty())
+                throw new IllegalArgumentException("Cannot create section at empty path");
+            Section made = new Section();
+            walk(path, true).map.put(last(path), made);
+            return made;
+        }
+
+        void set(String path, Object value) {
+            Section section = walk(path, value != null);
+            if (section == null)
+                return;
+            if (value == null)
+                section.map.remove(last(path));
+            else
+                section.map.put(last(path), value);
+        }
     }
 
     private static final Set<String> TRUE_WORDS = Set.of("yes", "true", "on");
@@ -70,10 +133,73 @@ public final class ServerReader {
         LoaderOptions options = new LoaderOptions();
         options.setMaxAliasesForCollections(Integer.MAX_VALUE);
         options.setCodePointLimit(Integer.MAX_VALUE);
+        options.setNestingDepthLimit(nestingLimit);
         return options;
     }
 
+    private static boolean composePath = false;
+    private static int nestingLimit = 50;
+
     private static String verdict(String text) {
+        return composePath ? composedVerdict(text) : loadedVerdict(text);
+    }
+
+    // The configuration's reading from 1.18.1: the text as UTF-8 bytes through SnakeYAML's
+    // UnicodeReader (one byte order mark dropped), composed with comments processed, a top
+    // level that is not a mapping refused, then each mapping flattened and each key made a
+    // string and each value built into sections.
+    private static String composedVerdict(String text) {
+        LoaderOptions options = serverOptions();
+        options.setProcessComments(true);
+        Constructor constructor = new Constructor(options);
+        DumperOptions dumperOptions = new DumperOptions();
+        Yaml yaml = new Yaml(constructor, new Representer(dumperOptions), dumperOptions, options, new Resolver());
+        try {
+            Node root;
+            try (Reader reader = new UnicodeReader(new ByteArrayInputStream(text.getBytes(StandardCharsets.UTF_8)))) {
+                root = yaml.compose(reader);
+            }
+            if (root == null)
+                return "{\"outcome\":\"loads\",\"count\":0,\"keys\":[],\"items\":[]}";
+            if (!(root instanceof MappingNode))
+                return "{\"outcome\":\"notMapping\",\"message\":" + quote("Top level is not a Map.") + "}";
+            List<NodeTuple> entries = new ArrayList<>(((MappingNode) root).getValue());
+            Section top = new Section();
+            fromNodeTree((MappingNode) root, top, constructor);
+            Set<NodeTuple> built = Collections.newSetFromMap(new IdentityHashMap<>());
+            built.addAll(((MappingNode) root).getValue());
+            return loaded(top.map, entries, built, constructor);
+        } catch (MarkedYAMLException e) {
+            Mark mark = e.getProblemMark() != null ? e.getProblemMark() : e.getContextMark();
+            return refused(mark == null ? 0 : mark.getLine() + 1, mark == null ? 0 : mark.getColumn() + 1, e);
+        } catch (ReaderException e) {
+            int[] place = placeOf(text, firstUnprintable(text, e.getPosition()));
+            return refused(place[0], place[1], e);
+        } catch (IOException | RuntimeException | StackOverflowError e) {
+            return refused(0, 0, e);
+        }
+    }
+
+    private static void fromNodeTree(MappingNode input, Section section, Constructor constructor) {
+        constructor.flattenOne(input);
+        for (NodeTuple tuple : input.getValue()) {
+            String key = String.valueOf(constructor.build(tuple.getKeyNode()));
+            Node value = tuple.getValueNode();
+            if (value instanceof MappingNode && !hasSerializedTypeKey((MappingNode) value))
+                fromNodeTree((MappingNode) value, section.createSection(key), constructor);
+            else
+                section.set(key, constructor.build(value));
+        }
+    }
+
+    private static boolean hasSerializedTypeKey(MappingNode node) {
+        for (NodeTuple tuple : node.getValue())
+            if (tuple.getKeyNode() instanceof ScalarNode && ((ScalarNode) tuple.getKeyNode()).getValue().equals("=="))
+                return true;
+        return false;
+    }
+
+    private static String loadedVerdict(String text) {
         LoaderOptions options = serverOptions();
         Constructor constructor = new Constructor(options);
         DumperOptions dumperOptions = new DumperOptions();
@@ -123,7 +249,8 @@ public final class ServerReader {
         return fallback;
     }
 
-    // Line and column (1-based) of a code point index, with SnakeYAML's line breaks.
+    // Line and column (1-based) of a code point index, with SnakeYAML's line breaks; a byte
+    // order mark takes no column, as in SnakeYAML's own marks.
     private static int[] placeOf(String text, int position) {
         int line = 1, column = 1;
         int[] points = text.codePoints().toArray();
@@ -133,7 +260,7 @@ public final class ServerReader {
                     || (c == '\r' && (i + 1 >= points.length || points[i + 1] != '\n'))) {
                 ++line;
                 column = 1;
-            } else {
+            } else if (c != 0xfeff) {
                 ++column;
             }
         }
@@ -254,6 +381,9 @@ public final class ServerReader {
     }
 
     public static void main(String[] args) throws IOException {
+        composePath = args.length > 0 && args[0].equals("compose");
+        if (args.length > 1)
+            nestingLimit = Integer.parseInt(args[1]);
         InputStream in = new BufferedInputStream(System.in, 1 << 16);
         PrintStream out = new PrintStream(System.out, false, StandardCharsets.UTF_8);
         String header;

@@ -179,7 +179,21 @@ void ItemTexts::slip(QStringList &lines)
     const qsizetype at = m_random.below(quint32(lines.size()));
     QString &line = lines[at];
     const qsizetype anywhere = Between(line, m_random.below(quint32(line.size() + 1)));
-    switch (m_random.below(17)) {
+    switch (m_random.below(20)) {
+    case 17: // comments, where people write them and where the newer servers' reader trips
+        comment(lines, at);
+        break;
+    case 18: // the long tail: text pieces, byte order marks, keys and numbers as Java has them
+        longTail(lines, at);
+        break;
+    case 19: { // keys the newer servers' configuration makes something else of
+        static constexpr std::array keys = {u"sword.v2: {Id: STONE}", u"a.b.c: 1", u"'': {Id: STONE}", u"x.: 1",
+                                            u".x: 1", u"~: {Id: STONE}", u"1: a", u"0x1: b", u"1.0: c", u"1e3: d",
+                                            u"yes: e", u"[a, b]: f", u"? [a]", u"gone:", u"gone: ~", u"2001-12-14: g",
+                                            u"  inner.key: 1", u"  '': {a: 1}", u"!!set {k}: 1", u"0.1: h"};
+        lines.insert(m_random.chance(70) ? at + 1 : at, PickText(m_random, keys));
+        break;
+    }
     case 0: { // an apostrophe inside '...'
         const qsizetype open = line.indexOf(u'\'');
         if (open >= 0)
@@ -339,6 +353,92 @@ void ItemTexts::slip(QStringList &lines)
                                             u"  : STONE", u"'quoted key': x", u"\"Dis\\x70lay\": 'x'",
                                             u"  \"Display\": 'shown'", u"  ? Display\r\n  : 'shown'"};
         lines.insert(at + 1, PickText(m_random, keys));
+        break;
+    }
+    }
+}
+
+void ItemTexts::comment(QStringList &lines, qsizetype at)
+{
+    static constexpr std::array own = {u"# a note", u"  # indented note", u"#", u"", u"   ", u"    # deeper"};
+    static constexpr std::array after = {u" # note", u"  #", u" #x", u"\t# tabbed"};
+    static constexpr std::array tricky = {u"  Lore: [ # list\r\n    'a']", u"  Lore:\r\n  - | # text\r\n    a",
+                                          u"--- # document", u"  Lore: # list\r\n  - 'a'",
+                                          u"  Options: {Unbreakable: true} # flow", u"  Display: &d # anchor",
+                                          u"  Lore: ['a', # one\r\n    'b']", u"  ? # key\r\n  : 'x'",
+                                          u"  Lore:\r\n  - # entry\r\n    'a'", u"  Lore: [a] # x\r\n    # y",
+                                          u"  Display: 'x' # one\r\n               # aligned",
+                                          u"  Lore:\r\n  - 'a' # one\r\n  # own\r\n  - 'b'",
+                                          u"  Display: | # text\r\n    x", u"%YAML 1.1 # v\r\n---",
+                                          u"x: {a: 1} # c\r\n# d", u"  Display: !!str # tag"};
+    QString &line = lines[at];
+    switch (m_random.below(3)) {
+    case 0:
+        lines.insert(m_random.chance(50) ? at : at + 1, PickText(m_random, own));
+        break;
+    case 1:
+        line += PickText(m_random, after);
+        break;
+    default:
+        lines.insert(at + 1, PickText(m_random, tricky));
+        break;
+    }
+}
+
+// Families where the reader must count as SnakeYAML does: pieces of 1024 characters (a
+// refused character or a document marker across a piece's end, on CR LF lines), a lone CR
+// at the end, two byte order marks, keys that hold themselves, keys Java compares by their
+// numbers' types, numbers Java reads its own way, tags with escapes.
+void ItemTexts::longTail(QStringList &lines, qsizetype at)
+{
+    switch (m_random.below(6)) {
+    case 0: { // a long line that reaches a piece's end, then something read there
+        static constexpr std::array ends = {u"\u0001", u"---", u"- ", u"-", u"...", u"\ufffe", u"\t", u"\r", u"# c"};
+        const int length = 1000 + int(m_random.below(40)) - int(lines.mid(0, at).join(u"\r\n"_s).size() % 1024);
+        lines.insert(at, u"  Display: '"_s + QString(std::max(1, length), u'x') + u"'"_s);
+        lines.insert(at + 1, PickText(m_random, ends) + (m_random.chance(50) ? word() : QString()));
+        break;
+    }
+    case 1: // a lone CR as the last character, or two byte order marks
+        if (m_random.chance(50))
+            lines.last() += u"\r"_s;
+        else
+            lines.front().prepend(u"\ufeff\ufeff"_s);
+        break;
+    case 2: { // keys that hold themselves
+        static constexpr std::array keys = {u"? &s [*s]", u"k: &m {*m : 1}", u"o: &o !!omap [a: *o]",
+                                            u"? &q {a: *q}\r\n: 1", u"r: &r [*r]"};
+        lines.insert(at, PickText(m_random, keys));
+        break;
+    }
+    case 3: { // keys Java tells apart or takes as one
+        static constexpr std::array keys = {u"1: a\r\n0x000000001: b", u"1: a\r\n01: b", u"2147483648: a\r\n0x80000000: b",
+                                            u"!!set {a}: 1\r\n{a: ~}: 2", u"!!omap [a: 1]: x\r\n[{a: 1}]: y",
+                                            u"!!pairs [a: 1]: x\r\n[{a: 1}]: y", u"1582-10-04: a\r\n1582-10-14: b",
+                                            u"1000-01-01: a\r\n1000-01-01t00:00:00z: b", u"1.0: a\r\n1: b",
+                                            u"9223372036854775808: a\r\n0x8000000000000000: b"};
+        lines.insert(at, PickText(m_random, keys));
+        break;
+    }
+    case 4: { // numbers as Java reads them
+        static constexpr std::array values = {u"0x1p0", u"!!float 0x1p3", u"!!int １２", u"!!int ٣", u"!!int 0x١",
+                                              u"!!float １.５", u"１２", u"!!int ½", u"0x_1", u"!!int 0b", u"1_", u"!!float 1e"};
+        const qsizetype value = ValueStart(lines[at]);
+        if (value >= 0)
+            lines[at] = lines[at].left(value) + PickText(m_random, values);
+        else
+            lines.insert(at, u"n: "_s + PickText(m_random, values));
+        break;
+    }
+    default: { // directives and tags with numbers and escapes
+        static constexpr std::array heads = {u"%YAML 1.1111", u"%YAML 99999999999.1", u"%YAML 1.99999999999",
+                                             u"%YAML 001.1", u"%TAG !e! tag:e%2Cx,2000:"};
+        static constexpr std::array tags = {u"!!%73tr x", u"!e!%41 x", u"!%zz x", u"!!str%20 x", u"!<tag:x%41> y",
+                                            u"!!%E4%B8%AD x", u"!!%E4 x"};
+        if (m_random.chance(40))
+            lines = QStringList{PickText(m_random, heads), u"---"_s} + lines;
+        else
+            lines.insert(at, u"t: "_s + PickText(m_random, tags));
         break;
     }
     }

@@ -30,6 +30,8 @@ private:
     QString skillLine();
     void slip(QStringList &lines);
     void deepAliases(QStringList &lines);
+    void comment(QStringList &lines, qsizetype at);
+    void longTail(QStringList &lines, qsizetype at);
 
     model::Random m_random;
     model::TextMaker m_texts;

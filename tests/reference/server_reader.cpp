@@ -13,12 +13,15 @@ constexpr int kAnswerMs = 120'000;
 
 } // namespace
 
-ServerReader::ServerReader()
+ServerReader::ServerReader(const item_reader::ServerReading &way)
 {
     m_process.setProgram(QStringLiteral(SERVER_READER_JAVA));
     // Serial collection and a quick start: the texts are small and the machine is shared.
-    m_process.setArguments({u"-XX:+UseSerialGC"_s, u"-XX:TieredStopAtLevel=1"_s, u"-Duser.timezone=UTC"_s,
-                            u"-cp"_s, QStringLiteral(SERVER_READER_CLASSPATH), u"ServerReader"_s});
+    m_process.setArguments({u"-XX:+UseSerialGC"_s, u"-XX:TieredStopAtLevel=1"_s, u"-Duser.timezone=UTC"_s, u"-cp"_s,
+                            way.snakeYaml2 ? QStringLiteral(SERVER_READER_CLASSPATH_2)
+                                           : QStringLiteral(SERVER_READER_CLASSPATH),
+                            u"ServerReader"_s, way.composeWithComments ? u"compose"_s : u"load"_s,
+                            QString::number(way.nestingLimit)});
 }
 
 ServerReader::~ServerReader()

@@ -1,7 +1,8 @@
 #pragma once
 // The server's own YAML reader (SnakeYAML, run by tests/reference/ServerReader.java on the
-// JDK found at build time), started once and asked about many texts. Never skips: when
-// it cannot start or answer, the caller gets the reason and fails.
+// JDK found at build time), started once and asked about many texts, read the way of a
+// release: Yaml.load with SnakeYAML 1.33, or the configuration's compose with comments with
+// 1.33 or 2.2. Never skips: when it cannot start or answer, the caller gets the reason and fails.
 
 #include "reference/server_verdict.h"
 
@@ -13,7 +14,7 @@ namespace reference {
 class ServerReader
 {
 public:
-    ServerReader();
+    explicit ServerReader(const item_reader::ServerReading &way = {});
     ~ServerReader();
 
     // Starts the Java program; false, with the reason in error(), when it cannot.

@@ -137,8 +137,8 @@ std::optional<QString> Disagreement(const Verdict &reader, const Verdict &server
         const QString both = u"server: "_s + problem + u"; reader: "_s + ReaderKindOf(reader.message);
         if (reader.line != server.line)
             return u"problem on another line; "_s + both;
-        if (std::abs(reader.column - server.column) > 2)
-            return u"problem's column off by more than 2; "_s + both;
+        if (reader.column != server.column)
+            return u"problem in another column; "_s + both;
         return std::nullopt;
     }
     if (reader.count != server.count)

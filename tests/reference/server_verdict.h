@@ -43,8 +43,8 @@ Verdict VerdictOf(const item_reader::Reading &reading);
 
 // Why the reader's verdict is not the server's, in a few words that name the kind of
 // disagreement (so that disagreements can be counted by kind); nothing when they agree:
-// both load with the same items and count, or both refuse with the problem on the same
-// line and the column within 2. The server's "top level is not a mapping" matches a
+// both load with the same items and count, or both refuse with the problem at the same
+// line and column (any place when SnakeYAML gives none). The server's "top level is not a mapping" matches a
 // reading that loads with no items.
 std::optional<QString> Disagreement(const Verdict &reader, const Verdict &server);
 

@@ -14,9 +14,10 @@ inline constexpr std::chrono::seconds kReadingDeadline{20};
 
 // The reading, or nothing when it did not finish within the deadline; the reading
 // thread is then left running (it cannot be stopped), so the caller should end soon.
-std::optional<item_reader::Reading> ReadWithin(const QString &text, std::chrono::milliseconds deadline);
+std::optional<item_reader::Reading> ReadWithin(const QString &text, std::chrono::milliseconds deadline,
+                                               const item_reader::ServerReading &way = {});
 
 // The reading; when it does not finish within kReadingDeadline, a fatal failure.
-item_reader::Reading WatchedRead(const QString &text);
+item_reader::Reading WatchedRead(const QString &text, const item_reader::ServerReading &way = {});
 
 } // namespace reference
