@@ -1,6 +1,7 @@
 #include "name_checks.h"
 
 #include "game/game_names.h"
+#include "game/server_reading.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -156,7 +157,7 @@ QList<item_reader::Warning> NameWarnings(const QList<item_reader::Item> &items, 
 item_reader::Reading ReadItemsForGame(const QString &text, int release, std::stop_token stop,
                                       const LocalNames *local)
 {
-    item_reader::Reading reading = item_reader::ReadItems(text, stop);
+    item_reader::Reading reading = item_reader::ReadItems(text, stop, ServerReadingOf(release));
     if (reading.problem || stop.stop_requested())
         return reading;
     const QList<item_reader::Warning> names = NameWarnings(reading.items, release, stop, local);

@@ -19,7 +19,8 @@ namespace game {
 QList<item_reader::Warning> NameWarnings(const QList<item_reader::Item> &items, int release,
                                          std::stop_token stop = {}, const LocalNames *local = nullptr);
 
-// item_reader::ReadItems, with NameWarnings merged in by line when the text loads.
+// item_reader::ReadItems the way the release's server reads, with NameWarnings merged in by
+// line when the text loads.
 // Thread-safe, as ReadItems is.
 item_reader::Reading ReadItemsForGame(const QString &text, int release, std::stop_token stop = {},
                                       const LocalNames *local = nullptr);

@@ -2,12 +2,15 @@
 
 #include "item_reader/composer.h"
 #include "item_reader/construction.h"
+#include "item_reader/dotted_keys.h"
 #include "item_reader/item_collector.h"
 #include "item_reader/item_warnings.h"
 #include "item_reader/keyboard_slips.h"
 #include "item_reader/messages.h"
 #include "item_reader/stop_check.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace item_reader {
@@ -53,6 +56,13 @@ Reading Read(const QString &text, const std::stop_token &stop, const ServerReadi
     Collected collected = CollectItems(root, composer.topEntries(), construction, way.composeWithComments);
     Reading reading;
     reading.warnings = ItemWarnings(collected);
+    if (way.composeWithComments) {
+        const QList<Warning> dotted = DottedKeyWarnings(root);
+        QList<Warning> merged;
+        std::merge(reading.warnings.cbegin(), reading.warnings.cend(), dotted.cbegin(), dotted.cend(),
+                   std::back_inserter(merged), [](const Warning &a, const Warning &b) { return a.line < b.line; });
+        reading.warnings = std::move(merged);
+    }
     reading.itemCount = KeptItemCount(collected);
     reading.items.reserve(collected.items.size());
     for (CollectedItem &entry : collected.items)

@@ -216,12 +216,25 @@ void CheckCliTest::printsFindingsAndExitCode_data()
         << QStringList{u"--check"_s, u"-"_s} << kBroken
         << u"<stdin>:3:17: "_s + kApostrophe + u"\n<stdin>: 服务器读不进这个文件：第 3 行第 17 列有错误\n"_s
         << QStringList() << 1;
+    // Servers from 1.18.1 read with comments kept, and stop at another column than older ones.
     QTest::newRow("a full-width colon: the problem, then the line where it was typed")
         << QStringList{u"--check"_s, u"-"_s} << u"a: \n  Id: STONE\n  Display：'x'\n  Lore:\n  - a\n"_s.toUtf8()
+        << u"<stdin>:4:1: error: 这里开始的内容没有冒号：每个设置都要写成「键: 值」。如果它是上一行文字的后半段，请把它接回上一行。\n"
+           "<stdin>:3:10: note: 第 3 行的「：」是全角冒号，请改成半角「: 」\n"
+           "<stdin>: 服务器读不进这个文件：第 4 行第 1 列有错误\n"_s
+        << QStringList() << 1;
+    QTest::newRow("a full-width colon, read as a server before 1.18.1 reads")
+        << QStringList{u"--check"_s, u"--game-version"_s, u"1.17.1"_s, u"-"_s}
+        << u"a: \n  Id: STONE\n  Display：'x'\n  Lore:\n  - a\n"_s.toUtf8()
         << u"<stdin>:4:3: error: 这里开始的内容没有冒号：每个设置都要写成「键: 值」。如果它是上一行文字的后半段，请把它接回上一行。\n"
            "<stdin>:3:10: note: 第 3 行的「：」是全角冒号，请改成半角「: 」\n"
            "<stdin>: 服务器读不进这个文件：第 4 行第 3 列有错误\n"_s
         << QStringList() << 1;
+    QTest::newRow("a dotted key, and what the server makes of it")
+        << QStringList{u"--check"_s, u"-"_s} << u"sword.v2:\n  Id: STONE\n"_s.toUtf8()
+        << u"<stdin>:1:1: warning: 「sword.v2」里的点会被 1.18.1 起的服务器当成分层：它读成物品「sword」下面的「v2」，"
+           "不是一个叫「sword.v2」的物品。名字里不要用点。\n<stdin>: 可以粘贴：1 个物品，1 个提醒\n"_s
+        << QStringList() << 0;
     QTest::newRow("standard input in GB18030")
         << QStringList{u"--check"_s, u"-"_s} << kGb18030
         << u"<stdin>:3:12: "_s + kForeign + u"\n<stdin>: 可以粘贴：1 个物品，1 个提醒\n"_s << QStringList() << 0;

@@ -239,7 +239,7 @@ void LiveCheckTest::fullWidthColonIsNamedAndMendedInOneStep()
         QApplication::sendEvent(box(), &typed);
         QTest::keyClick(box(), Qt::Key_Return);
     }
-    QTRY_COMPARE(verdict(), u"检查结果：第 4 行第 3 列：第 3 行的「：」是全角冒号，请改成半角「: 」"_s);
+    QTRY_COMPARE(verdict(), u"检查结果：第 4 行第 1 列：第 3 行的「：」是全角冒号，请改成半角「: 」"_s);
     QTRY_VERIFY(mend->isVisible());
     QCOMPARE(mend->text(), u"改成半角（第 3 行）"_s);
     QVERIFY(mend->toolTip().contains(u"  Display: 'x'"_s));
@@ -248,7 +248,7 @@ void LiveCheckTest::fullWidthColonIsNamedAndMendedInOneStep()
     // The margin marks the problem's line and the slip's, their words on hover.
     QCOMPARE(marginTip(2), QString());
     QCOMPARE(marginTip(3), u"第 3 行的「：」是全角冒号，请改成半角「: 」"_s);
-    QVERIFY2(marginTip(4).startsWith(u"第 4 行第 3 列，问题："_s), qPrintable(marginTip(4)));
+    QVERIFY2(marginTip(4).startsWith(u"第 4 行第 1 列，问题："_s), qPrintable(marginTip(4)));
 
     QTest::mouseClick(mend, Qt::LeftButton);
     QCOMPARE(box()->toPlainText(), u"sword:\n  Id: STONE\n  Display: 'x'\n  Lore:\n  - a\n"_s);

@@ -808,10 +808,6 @@ Files named with a leading -: put -- before them (all after -- are files):
         <translation>Here comes a second anchor starting with &amp;: unquoted text that starts with &amp; is read as an anchor, and a value can have only one. Put the whole text in single quotes, e.g. &apos;&amp;6Gold &amp;cSword&apos;, &apos;&amp;aName&apos;.</translation>
     </message>
     <message>
-        <source>列表和花括号一层套一层，超过了服务器允许的 50 层：请减少嵌套，或者把这段文字用单引号括起来。</source>
-        <translation>Lists and braces are nested more than the 50 levels the server allows: nest less, or put this text in single quotes.</translation>
-    </message>
-    <message>
         <source>这里的 * 引用指向了包含它自己的内容，服务器无法读取：请删掉这个引用，或者用单引号把它括起来。</source>
         <translation>This * reference points at content that contains it, which the server cannot read: remove the reference, or put it in single quotes.</translation>
     </message>
@@ -846,6 +842,30 @@ Files named with a leading -: put -- before them (all after -- are files):
     <message>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>「%1」里的点会被 1.18.1 起的服务器当成分层：它读成物品「%2」下面的「%3」，不是一个叫「%1」的物品。名字里不要用点。</source>
+        <translation>Servers from 1.18.1 take the dot in “%1” as nesting: they read “%3” inside an item “%2”, not an item called “%1”. Use no dots in names.</translation>
+    </message>
+    <message>
+        <source>「%1」里的点会被 1.18.1 起的服务器当成分层：它读成「%2」下面的「%3」，插件找不到叫「%1」的设置。</source>
+        <translation>Servers from 1.18.1 take the dot in “%1” as nesting: they read “%3” inside “%2”, and the plugin finds no setting called “%1”.</translation>
+    </message>
+    <message>
+        <source>列表和花括号一层套一层，超过了服务器允许的 %1 层：请减少嵌套，或者把这段文字用单引号括起来。</source>
+        <translation>Lists and braces are nested deeper than the %1 levels the server allows: nest less, or put this text in single quotes.</translation>
+    </message>
+    <message>
+        <source>空的键名（&quot;&quot; 或 &apos;&apos;）下面是一组设置，1.18.1 起的服务器读到这里会出错：请给它写上名字。</source>
+        <translation>An empty key (&quot;&quot; or &apos;&apos;) holds settings here, which servers from 1.18.1 fail on: give it a name.</translation>
+    </message>
+    <message>
+        <source>「%1」不是 YAML 自带的类型，1.20.5 起的服务器（SnakeYAML 2）不允许这样的标签：以 !! 开头的文字请用单引号把整段括起来。</source>
+        <translation>“%1” is not one of YAML’s own types, and servers from 1.20.5 (SnakeYAML 2) refuse such a tag: put a text that starts with !! in single quotes.</translation>
+    </message>
+    <message>
+        <source>这个 # 注释跟在「[」「{」「---」或「|」「&gt;」后面，1.18.1 起的服务器读到这里会出错：请把注释移到单独的一行，或者删掉它。</source>
+        <translation>This # comment follows “[”, “{”, “---” or “|”/“&gt;”, where servers from 1.18.1 fail on it: move the comment to a line of its own, or remove it.</translation>
     </message>
 </context>
 <context>
