@@ -16,6 +16,7 @@
 #include "document/file_text.h"
 #include "game/game_tables.h"
 #include "game/name_checks.h"
+#include "game/server_reading.h"
 #include "item_reader/findings.h"
 #include "item_reader/read_items.h"
 
@@ -58,7 +59,7 @@ bool ParseFileEvents(const QString &path)
 }
 
 // The program's exit code, or -1 when it did not end normally.
-int RunCheck(const QString &path)
+int RunCheck(const QString &path, const QString &release = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -66,7 +67,10 @@ int RunCheck(const QString &path)
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setStandardOutputFile(QProcess::nullDevice());
-    editor.start(QStringLiteral(OSTRAVANE_EDITOR), {QStringLiteral("--check"), path});
+    QStringList arguments{QStringLiteral("--check")};
+    if (!release.isEmpty())
+        arguments << QStringLiteral("--game-version") << release;
+    editor.start(QStringLiteral(OSTRAVANE_EDITOR), arguments << path);
     if (!editor.waitForFinished(120000))
         return -1;
     return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
@@ -108,7 +112,7 @@ int main(int argc, char *argv[])
     }
     file.close();
 
-    std::vector<double> check, checkCpu, checkFaults, bare, decode, reading, names, findings, lines;
+    std::vector<double> check, checkOlder, checkCpu, checkFaults, bare, decode, reading, names, findings, lines;
     const int release = game::GameTables::newestRelease();
     qsizetype findingCount = 0;
     int exitCode = RunCheck(path); // once first, so that both read a file in the page cache
@@ -122,6 +126,9 @@ int main(int argc, char *argv[])
         const auto [cpuAfter, faultsAfter] = ChildrenUsage();
         checkCpu.push_back(cpuAfter - cpuBefore);
         checkFaults.push_back(faultsAfter - faultsBefore);
+        timer.restart(); // read as servers before 1.18.1 read (Yaml.load)
+        exitCode = std::max(exitCode, RunCheck(path, QStringLiteral("1.17.1")));
+        checkOlder.push_back(timer.nsecsElapsed() / 1e6);
         timer.restart();
         parsed = ParseFileEvents(path) && parsed;
         bare.push_back(timer.nsecsElapsed() / 1e6);
@@ -129,7 +136,7 @@ int main(int argc, char *argv[])
         const document::FileText read = document::ReadFileText(path);
         decode.push_back(timer.nsecsElapsed() / 1e6);
         timer.restart();
-        const item_reader::Reading items = item_reader::ReadItems(read.text);
+        const item_reader::Reading items = item_reader::ReadItems(read.text, {}, game::ServerReadingOf(release));
         reading.push_back(timer.nsecsElapsed() / 1e6);
         timer.restart();
         const QList<item_reader::Warning> nameWarnings = game::NameWarnings(items.items, release);
@@ -165,6 +172,8 @@ int main(int argc, char *argv[])
                               {"check_cli_page_faults_10MB", Median(checkFaults)},
                               {"bare_parse_file_ms_10MB", bareMs},
                               {"check_cli_vs_bare_parse_10MB", bareMs > 0 ? checkMs / bareMs : 0},
+                              {"check_cli_ms_10MB_before_1_18_1", Median(checkOlder)},
+                              {"check_cli_vs_bare_parse_10MB_before_1_18_1", bareMs > 0 ? Median(checkOlder) / bareMs : 0},
                               {"file_text_ms_10MB", Median(decode)},
                               {"reading_ms_10MB", Median(reading)},
                               {"name_checks_ms_10MB", Median(names)},

@@ -25,6 +25,7 @@
 #include "bench/preview_paint.h"
 #include "bench/reading_figures.h"
 #include "bench/results.h"
+#include "game/server_reading.h"
 #include "item_editor/live_check.h"
 #include "item_editor/main_window.h"
 #include "shell/output_box.h"
@@ -597,8 +598,12 @@ int main(int argc, char *argv[])
             checksBySize.insert(bench::SizeName(size), measureChecks(window, size, checks));
         aliasMerges = measureAliasMerges(window, checks);
     }
-    const QJsonObject reading = bench::ReadingAgainstBareParse(bench::TypicalItemText(10 * bench::kMB), checks);
-    std::fprintf(stderr, "10MB: reader %.1f ms, libyaml's bare parse %.1f ms\n", reading.value(u"reading_ms").toDouble(),
+    // The newest release's way (compose with comments, then sections), and Yaml.load's.
+    const QString typical = bench::TypicalItemText(10 * bench::kMB);
+    const QJsonObject reading = bench::ReadingAgainstBareParse(typical, checks, game::ServerReadingOf(-1));
+    const QJsonObject readingLoad = bench::ReadingAgainstBareParse(typical, checks);
+    std::fprintf(stderr, "10MB: reader %.1f ms (as before 1.18.1: %.1f ms), libyaml's bare parse %.1f ms\n",
+                 reading.value(u"reading_ms").toDouble(), readingLoad.value(u"reading_ms").toDouble(),
                  reading.value(u"bare_parse_ms").toDouble());
 
     item_editor::MainWindow small, large;
@@ -615,6 +620,7 @@ int main(int argc, char *argv[])
                                                   {"checks", checksBySize},
                                                   {"alias_merges", aliasMerges},
                                                   {"reading_10MB", reading},
+                                                  {"reading_10MB_before_1_18_1", readingLoad},
                                                   {"append", appends},
                                                   {"keystroke", keystrokes},
                                                   {"preview_paint", previewPaints},

@@ -38,14 +38,14 @@ QString AliasMergeText(int levels)
     return text;
 }
 
-QJsonObject ReadingAgainstBareParse(const QString &text, int rounds)
+QJsonObject ReadingAgainstBareParse(const QString &text, int rounds, const item_reader::ServerReading &way)
 {
     std::vector<double> reading, bare;
     bool parsed = true;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        const item_reader::Reading result = item_reader::ReadItems(text);
+        const item_reader::Reading result = item_reader::ReadItems(text, {}, way);
         reading.push_back(timer.nsecsElapsed() / 1e6);
         timer.restart();
         parsed = ParseEvents(text) && parsed;
