@@ -1,6 +1,7 @@
 // Any text, read as the server reads it (with the game's names checked) and listed as the
 // problems list lists it: no crash, no hang, nothing a sanitizer reports. The first byte
-// picks the game's release, so that every release's names are reached.
+// picks the game's release, so that every release's names and every way of reading are
+// reached (Yaml.load before 1.18.1, compose with comments after, SnakeYAML 2.2's refusals).
 
 #include "game/game_tables.h"
 #include "game/name_checks.h"

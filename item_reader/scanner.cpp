@@ -313,8 +313,14 @@ void Scanner::fetchMoreTokens()
 
 bool Scanner::atDocumentIndicator(char32_t mark)
 {
-    return m_reader.column() == 0 && m_reader.peek() == mark && m_reader.peek(1) == mark && m_reader.peek(2) == mark
-        && IsBlankOrEnd(m_reader.peek(3));
+    if (m_reader.column() != 0)
+        return false;
+    // The three characters as one piece of text, as the server takes them: that looks one
+    // character further, and may reach the next piece of the text (and a refused character
+    // there) before the first of the three is told apart.
+    const QString three = m_reader.prefix(3);
+    const char16_t marks[] = {char16_t(mark), char16_t(mark), char16_t(mark)};
+    return three == QStringView(marks, 3) && IsBlankOrEnd(m_reader.peek(3));
 }
 
 void Scanner::fetchStreamEnd()

@@ -397,6 +397,8 @@ void ItemTexts::longTail(QStringList &lines, qsizetype at)
         const int length = 1000 + int(m_random.below(40)) - int(lines.mid(0, at).join(u"\r\n"_s).size() % 1024);
         lines.insert(at, u"  Display: '"_s + QString(std::max(1, length), u'x') + u"'"_s);
         lines.insert(at + 1, PickText(m_random, ends) + (m_random.chance(50) ? word() : QString()));
+        if (m_random.chance(40)) // a refused character in the next piece, met while looking ahead
+            lines.insert(at + 2, QString(qsizetype(m_random.below(4)), u' ') + u"\u0001"_s + word());
         break;
     }
     case 1: // a lone CR as the last character, or two byte order marks
