@@ -169,14 +169,8 @@ public final class ServerReader {
             Set<NodeTuple> built = Collections.newSetFromMap(new IdentityHashMap<>());
             built.addAll(((MappingNode) root).getValue());
             return loaded(top.map, entries, built, constructor);
-        } catch (MarkedYAMLException e) {
-            Mark mark = e.getProblemMark() != null ? e.getProblemMark() : e.getContextMark();
-            return refused(mark == null ? 0 : mark.getLine() + 1, mark == null ? 0 : mark.getColumn() + 1, e);
-        } catch (ReaderException e) {
-            int[] place = placeOf(text, firstUnprintable(text, e.getPosition()));
-            return refused(place[0], place[1], e);
         } catch (IOException | RuntimeException | StackOverflowError e) {
-            return refused(0, 0, e);
+            return refusal(text, e);
         }
     }
 
@@ -217,18 +211,25 @@ public final class ServerReader {
             Set<NodeTuple> built = Collections.newSetFromMap(new IdentityHashMap<>());
             built.addAll(((MappingNode) root).getValue());
             return loaded((Map<?, ?>) document, entries, built, constructor);
-        } catch (MarkedYAMLException e) {
-            Mark mark = e.getProblemMark() != null ? e.getProblemMark() : e.getContextMark();
-            return refused(mark == null ? 0 : mark.getLine() + 1, mark == null ? 0 : mark.getColumn() + 1, e);
-        } catch (ReaderException e) {
-            // A character the reader refuses. SnakeYAML checks the text a piece of 1024
-            // characters at a time, in order, and gives the index within its piece: the
-            // character is the text's first that it refuses.
-            int[] place = placeOf(text, firstUnprintable(text, e.getPosition()));
-            return refused(place[0], place[1], e);
         } catch (RuntimeException | StackOverflowError e) {
-            return refused(0, 0, e);
+            return refusal(text, e);
         }
+    }
+
+    // Where a refusal points: SnakeYAML's mark; for a character the reader refuses (it
+    // checks the text a piece of 1024 characters at a time, in order, and gives the index
+    // within its piece) the text's first such character; nowhere for anything else.
+    private static String refusal(String text, Throwable e) {
+        if (e instanceof MarkedYAMLException) {
+            MarkedYAMLException marked = (MarkedYAMLException) e;
+            Mark mark = marked.getProblemMark() != null ? marked.getProblemMark() : marked.getContextMark();
+            return refused(mark == null ? 0 : mark.getLine() + 1, mark == null ? 0 : mark.getColumn() + 1, e);
+        }
+        if (e instanceof ReaderException) {
+            int[] place = placeOf(text, firstUnprintable(text, ((ReaderException) e).getPosition()));
+            return refused(place[0], place[1], e);
+        }
+        return refused(0, 0, e);
     }
 
     // "problem": SnakeYAML's short name of the fault (its problem, else its message's
