@@ -63,6 +63,7 @@ private:
     // The composer takes the comments of their own lines before a node or a collection's end.
     void composerStep() { m_ownLinePending = false; }
     void nodeDone() { m_inlineOpen = !m_ownLinePending; }
+
     const QString m_source;
     Scanner m_scanner;
     std::stop_token m_stop;
