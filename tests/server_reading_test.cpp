@@ -121,7 +121,8 @@ void ServerReadingTest::eachWayAgreesWithItsSnakeYaml()
     const std::optional<reference::Verdict> verdict = theirs.verdictOn(text);
     QVERIFY2(verdict, qPrintable(theirs.error()));
     const std::optional<QString> disagreement = reference::Disagreement(reference::VerdictOf(reading), *verdict);
-    QVERIFY2(!disagreement, qPrintable(*disagreement + u"\n"_s + reference::Describe(*verdict)));
+    // QVERIFY2 builds its message whether or not the check fails.
+    QVERIFY2(!disagreement, qPrintable(disagreement.value_or(QString()) + u"\n"_s + reference::Describe(*verdict)));
 }
 
 void ServerReadingTest::dottedKeysSayWhatTheServerMakesOfThem()
