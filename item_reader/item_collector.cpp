@@ -195,7 +195,7 @@ OptionValue Collector::readOption(const Node *key, const Node *value)
 // removing its key. Keys whose text depends on the server (dates, lists) count apart.
 int SectionCount(const Node *root)
 {
-    QHash<QString, bool> top; // holds a section
+    QSet<QString> top; // the top-level keys kept
     int apart = 0;
     for (qsizetype i = 0; i < root->pairCount(); ++i) {
         const Node *key = root->key(i), *value = root->valueAt(i);
@@ -209,11 +209,11 @@ int SectionCount(const Node *root)
         const qsizetype dot = name->indexOf(u'.');
         if (dot >= 0) {
             if (!isNull) // makes the section, or keeps it
-                top.insert(name->left(dot), true);
+                top.insert(name->left(dot));
         } else if (isNull) {
             top.remove(*name);
         } else {
-            top.insert(*name, IsSection(value));
+            top.insert(*name);
         }
     }
     return int(top.size()) + apart;
